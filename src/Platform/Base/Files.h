@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Where the program's files are, and whole-file reading and writing.
+namespace engine::Files {
+
+/// The folder that holds the running program, and what the build made for it.
+const std::filesystem::path& ProgramDirectory();
+
+/// The folder that holds `assets/` and `config/`: the nearest one above the program.
+const std::filesystem::path& RootDirectory();
+
+/// A file or folder below `assets/`.
+std::filesystem::path Asset(std::string_view relativePath);
+
+/// `$XDG_DATA_HOME/gin-rummy`, or its usual place in the home folder.
+std::filesystem::path DefaultDataDirectory();
+
+/// Makes the folder and its parents, readable by the owner only. False when it cannot be made.
+bool MakePrivateDirectory(const std::filesystem::path& directory);
+
+/// The file's bytes, or nothing when it cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+enum class Durability {
+    /// On the disk when the call returns.
+    Synced,
+    /// For caches: a power cut may lose the write.
+    Relaxed,
+};
+
+/// Replaces the file, owner-only, so that a kill at any moment leaves the old or the new content whole.
+bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes,
+                     Durability durability = Durability::Synced);
+
+} // namespace engine::Files

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+/// The process's log, written to standard error. Safe to call from any thread.
+/// Control characters in a line are escaped, so outside text cannot forge lines or drive the terminal.
+namespace engine::Log {
+
+enum class Level { Info, Warning, Error };
+
+void Write(Level level, std::string_view text);
+
+/// Lines below `level` are not printed. A listener still hears them.
+void SetThreshold(Level level);
+
+/// Hands every line to `listener` too, until it is replaced. Pass nothing to stop.
+void SetListener(std::function<void(Level, const std::string&)> listener);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+} // namespace engine::Log
