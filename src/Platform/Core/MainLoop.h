@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "Platform/Core/Event.h"
+
+/// One frame after another. The window and the driver call `Step`; drawing is theirs and comes after it.
+namespace engine::MainLoop {
+
+/// Where the platform's systems join the frame. The whole order is: posted work, `Poll`, `Input`, `OnStart`,
+/// `OnFrame`, tasks, `Tweens`, `OnLateFrame`, `OnStart` again, end-of-frame waits, destruction and scene loads,
+/// `Layout`.
+enum class Phase {
+    Poll,
+    Input,
+    Tweens,
+    Layout,
+    /// Once, in `Shutdown`, after the scenes are gone.
+    Shutdown,
+};
+Event<>& On(Phase phase);
+
+void Step(double seconds);
+
+/// Runs `work` at the start of the next frame. The one function here that any thread may call.
+void Post(std::function<void()> work);
+
+/// Destroys every node, ends every task and tween, and resets the clocks. The loop can be used again afterwards.
+void Shutdown();
+
+/// Logs the exception that is being handled, unless it is a cancellation.
+void ReportFailure(std::string_view where);
+
+/// Runs `work` so that its failure is logged and harms nothing else in the frame.
+template <class Work>
+void Isolate(std::string_view where, Work&& work) {
+    try {
+        work();
+    } catch (...) {
+        ReportFailure(where);
+    }
+}
+
+} // namespace engine::MainLoop
