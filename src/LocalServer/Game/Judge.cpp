@@ -104,7 +104,7 @@ std::vector<Group> FindMelds(const Cards& hand) {
         }
     });
     // Long melds first, so that a run of six is not shown as two of three.
-    std::ranges::stable_sort(groups, std::greater(), [](const Group& group) { return std::popcount(group.mask); });
+    std::ranges::sort(groups, {}, [](const Group& group) { return std::pair(-std::popcount(group.mask), group.mask); });
     return groups;
 }
 
@@ -156,7 +156,7 @@ Arrangement LayOut(const Cards& hand, const Choice& choice, Mask gone = 0) {
         }
     }
     arrangement.deadwood = Select(hand, left);
-    std::ranges::stable_sort(arrangement.deadwood, {}, ValueOf);
+    std::ranges::sort(arrangement.deadwood, {}, [](Card card) { return std::pair(RankOf(card), card); });
     return arrangement;
 }
 
