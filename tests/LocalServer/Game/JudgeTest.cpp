@@ -1,0 +1,147 @@
+#include "LocalServer/Game/Judge.h"
+
+#include <numeric>
+
+#include <gmock/gmock.h>
+
+#include "LocalServer/Game/Random.h"
+#include "support/CardNames.h"
+
+namespace server {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+/// The rules read literally: does some set or run, with jokers in its gaps, hold exactly these cards?
+bool IsMeldByTrial(const Cards& cards) {
+    const int size = static_cast<int>(cards.size());
+    const auto allFit = [&](const auto& fits) {
+        return std::ranges::all_of(cards, [&](Card card) { return card == Joker || fits(card); });
+    };
+    for (Card low = 0; size >= 3 && low < Joker; ++low) {
+        if (size <= 4 && allFit([&](Card card) { return card % 13 == low % 13; })) {
+            return true;
+        }
+        if (low % 13 + size <= 13 && allFit([&](Card card) { return card >= low && card < low + size; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The least deadwood of every part of the hand, by trying every subset as a meld and as a lay-off on each meld.
+std::vector<int> LeastDeadwoodByTrial(const Cards& hand, const std::vector<Cards>& openMelds = {}) {
+    const unsigned count = 1U << hand.size();
+    std::vector<int> least(count);
+    std::vector<Cards> subsets(count);
+    for (unsigned mask = 1; mask < count; ++mask) {
+        const Card lowest = hand[std::countr_zero(mask)];
+        subsets[mask] = With(subsets[mask & (mask - 1)], lowest);
+        least[mask] = least[mask & (mask - 1)] + ValueOf(lowest);
+    }
+    const auto allow = [&](const auto& accepts) {
+        const std::vector<int> before = least;
+        for (unsigned group = 1; group < count; ++group) {
+            if (accepts(subsets[group])) {
+                for (unsigned mask = group; mask < count; mask = (mask + 1) | group) {
+                    least[mask] = std::min(least[mask], before[mask ^ group]);
+                }
+            }
+        }
+    };
+    std::map<Cards, bool> known;
+    for (int meld = 0; meld < 3; ++meld) {
+        allow([&](const Cards& cards) { return meld == 0 ? known[cards] = IsMeldByTrial(cards) : known[cards]; });
+    }
+    for (const Cards& meld : openMelds) {
+        allow([&](Cards cards) {
+            const bool natural = !Holds(cards, Joker);
+            cards.insert(cards.end(), meld.begin(), meld.end());
+            return natural && IsMeldByTrial(cards);
+        });
+    }
+    return least;
+}
+
+Cards AllCards(const Arrangement& arrangement) {
+    Cards cards = arrangement.deadwood;
+    for (const Cards& meld : arrangement.melds) {
+        EXPECT_TRUE(IsMeldByTrial(meld));
+        cards.insert(cards.end(), meld.begin(), meld.end());
+    }
+    return cards;
+}
+
+TEST(Judge, AgreesWithBruteForceOnSeededHands) {
+    Random random(1);
+    std::size_t layOffs = 0;
+    for (int trial = 0; trial < 120; ++trial) {
+        // A deck of only seven ranks makes melds cross and lay-offs common.
+        const int lowRank = random.Between(0, 6);
+        Cards deck(trial % 3, Joker);
+        for (Card card = 0; card < Joker; ++card) {
+            if (RankOf(card) >= lowRank && RankOf(card) < lowRank + 7) {
+                deck.push_back(card);
+            }
+        }
+        random.Shuffle(deck);
+        const Cards hand(deck.begin(), deck.begin() + 11);
+        const Cards defender(deck.begin() + 11, deck.begin() + 21);
+        SCOPED_TRACE(testing::PrintToString(hand) + testing::PrintToString(defender));
+
+        const std::vector<int> least = LeastDeadwoodByTrial(hand);
+        int leastAfterDiscard = 1000;
+        for (int i = 0; i < 11; ++i) {
+            leastAfterDiscard = std::min(leastAfterDiscard, least[(least.size() - 1) ^ (1U << i)]);
+        }
+        const Judge::Finish finish = Judge::BestFinish(hand);
+        ASSERT_EQ(Judge::Arrange(hand).points, least.back());
+        ASSERT_EQ(finish.rest.points, leastAfterDiscard);
+
+        const HandResult result = Judge::ScoreFinish(0, finish, defender);
+        const auto openMelds = finish.rest.points == 0 ? std::vector<Cards>() : finish.rest.melds;
+        ASSERT_EQ(result.hands[1].points, LeastDeadwoodByTrial(defender, openMelds).back());
+        ASSERT_THAT(With(AllCards(result.hands[0]), finish.discard), UnorderedElementsAreArray(hand));
+        ASSERT_THAT(AllCards(result.hands[1]), UnorderedElementsAreArray(defender));
+        layOffs += result.layOffs.size();
+    }
+    EXPECT_GT(layOffs, 50U);
+}
+
+TEST(Judge, ScoresEachEnding) {
+    const struct {
+        const char* hand;
+        const char* defender;
+        Ending ending;
+        int winner;
+        int points;
+    } cases[] = {
+        // No lay-off on a gin, though the 4 of clubs would fit.
+        {"Ac 2c 3c 7d 7h 7s 9h Th Jh Qh Ks", "4c Kc Kd Kh 2d 3d 4d 2s 3s 4s", Ending::Gin, 0, 4 + 25},
+        {"Ac 2c 3c 7d 7h 7s 9h Th Jh 5s Ks", "4c 5c Qc Qd 2d 3d 4d 2s 3s 4s", Ending::Knock, 0, 20 - 5},
+        {"Ac 2c 3c 7d 7h 7s 9h Th Jh 5s Ks", "5h Qc Qd Qs 2d 3d 4d 2s 3s 4s", Ending::Undercut, 1, 0 + 25},
+        {"Ac 2c 3c 7d 7h 7s 9h Th Jh 5s Ks", "7c Qc Qd Qs 2d 3d 4d 2s 3s 4s", Ending::Undercut, 1, 5 + 25},
+        // A joker to spare is the discard, and doubles the defender's deadwood.
+        {"Ac 2c 3c 7d 7h 7s 9h Th Jh Qh X", "6c Kc Kd Kh 2d 3d 4d 2s 3s 4s", Ending::Gin, 0, 12 + 25},
+    };
+    for (const auto& c : cases) {
+        const HandResult result = Judge::ScoreFinish(0, Judge::BestFinish(CardsNamed(c.hand)), CardsNamed(c.defender));
+        EXPECT_EQ(std::tie(result.ending, result.winner, result.points), std::tie(c.ending, c.winner, c.points))
+            << c.hand << " against " << c.defender;
+    }
+}
+
+TEST(Judge, LayOffsInsertedInOrderRebuildTheRun) {
+    const Judge::Finish finish = Judge::BestFinish(CardsNamed("5c 6c 7c Qd Qh Qs 2h 2d 2s As Ks"));
+    const HandResult result = Judge::ScoreFinish(0, finish, CardsNamed("8c 4c 3c Kd Jh 9s 7d 5h 3d Ah"));
+
+    std::vector<Cards> melds = result.hands[0].melds;
+    for (const LayOff& layOff : result.layOffs) {
+        melds[layOff.meld].insert(melds[layOff.meld].begin() + layOff.position, layOff.card);
+    }
+    EXPECT_THAT(melds, testing::Contains(CardsNamed("3c 4c 5c 6c 7c 8c")));
+    EXPECT_EQ(result.hands[1].deadwood.size(), 10U);
+}
+
+} // namespace
+} // namespace server
