@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Platform/Graphics/Bitmap.h"
+#include "Platform/Graphics/Sprite.h"
+
+namespace engine {
+
+/// Draws the scenes with the current OpenGL context: the main camera's world, the canvases, and then the overlay.
+/// A `Window` or an `OffscreenSurface` owns the context and the one renderer.
+class Renderer {
+public:
+    /// Throws `std::runtime_error` when the context cannot do what is needed.
+    Renderer();
+    ~Renderer();
+
+    /// Draws a frame of `Screen::WindowPixels()` into the bound framebuffer.
+    void Draw();
+    /// Draws a frame and reads it back.
+    Bitmap Capture();
+    /// Of the last frame, without the overlay's.
+    int DrawCalls() const;
+
+    /// Something that draws with OpenGL by itself, over everything else. Pass nothing to remove it.
+    static void SetOverlay(std::function<void()> draw);
+
+    /// A blurred picture of the screen as it would be drawn now, to be stretched over `Screen::Size()`.
+    /// No sprite while nothing has been drawn yet, as in most tests.
+    static Sprite BlurredSnapshot();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Graphics/Bitmap.h"
+
+namespace engine {
+
+/// Stands in for the window where there is no display. It costs nothing until the first frame is drawn; drawing
+/// throws `std::runtime_error` when the machine has no OpenGL.
+class OffscreenSurface {
+public:
+    /// Opens the `Screen` at this size in pixels.
+    OffscreenSurface(int width, int height);
+    ~OffscreenSurface();
+
+    /// Draws a frame and waits until it is finished.
+    void Draw();
+    /// Draws a frame and reads it back.
+    Bitmap Capture();
+    /// Of the last frame.
+    int DrawCalls() const;
+
+private:
+    struct Device;
+    Device& Started();
+
+    std::unique_ptr<Device> _device;
+};
+
+} // namespace engine
