@@ -57,5 +57,10 @@ T* Find() {
     return found ? found : KeptRoot().GetInChildren<T>();
 }
 
+/// For the main loop: carries out the load that was asked for.
+void ApplyLoad();
+/// For the main loop: destroys every node, kept ones too.
+void Clear();
+
 } // namespace Scenes
 } // namespace engine

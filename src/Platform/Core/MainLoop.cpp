@@ -1,0 +1,80 @@
+#include "Platform/Core/MainLoop.h"
+
+#include <array>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "Platform/Base/Log.h"
+#include "Platform/Core/Lifecycle.h"
+#include "Platform/Core/Scenes.h"
+#include "Platform/Core/Task.h"
+#include "Platform/Core/Time.h"
+
+namespace engine::MainLoop {
+namespace {
+
+std::mutex postedMutex;
+std::vector<std::function<void()>> posted;
+
+std::vector<std::function<void()>> TakePosted() {
+    const std::lock_guard lock(postedMutex);
+    return std::exchange(posted, {});
+}
+
+void Run(Phase phase) {
+    Isolate("The frame", On(phase));
+}
+
+} // namespace
+
+Event<>& On(Phase phase) {
+    [[clang::no_destroy]] static std::array<Event<>, static_cast<size_t>(Phase::Shutdown) + 1> phases;
+    return phases[static_cast<size_t>(phase)];
+}
+
+void Step(double seconds) {
+    Time::BeginFrame(seconds);
+    for (const auto& work : TakePosted()) {
+        Isolate("Posted work", work);
+    }
+    Run(Phase::Poll);
+    Run(Phase::Input);
+    Lifecycle::StartNew();
+    Lifecycle::Frame();
+    detail::StepTasks();
+    Run(Phase::Tweens);
+    Lifecycle::LateFrame();
+    Lifecycle::StartNew();
+    detail::StepEndOfFrame();
+    Lifecycle::DestroyDoomed();
+    Scenes::ApplyLoad();
+    Run(Phase::Layout);
+}
+
+void Post(std::function<void()> work) {
+    const std::lock_guard lock(postedMutex);
+    posted.push_back(std::move(work));
+}
+
+void Shutdown() {
+    Scenes::Clear();
+    detail::EndAllTasks();
+    Run(Phase::Shutdown);
+    TakePosted();
+    Time::Reset();
+}
+
+void ReportFailure(std::string_view where) {
+    try {
+        throw;
+    } catch (const Cancelled&) {
+        // The normal end of work that is no longer wanted.
+    } catch (const std::exception& failure) {
+        Log::Error("{} failed: {}", where, failure.what());
+    } catch (...) {
+        Log::Error("{} failed", where);
+    }
+}
+
+} // namespace engine::MainLoop
