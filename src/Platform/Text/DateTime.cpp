@@ -92,7 +92,7 @@ seconds LocalOffset(sys_seconds time) {
 
 } // namespace
 
-std::optional<sys_seconds> ParseDateTime(std::string_view text) {
+std::optional<DateTimeOffset> ParseDateTimeOffset(std::string_view text) {
     Reader reader(Trimmed(text));
     const year_month_day date = ReadDate(reader);
     const seconds timeOfDay = reader.Skip("T ") ? ReadTimeOfDay(reader) : 0s;
@@ -101,7 +101,13 @@ std::optional<sys_seconds> ParseDateTime(std::string_view text) {
         return std::nullopt;
     }
     const sys_seconds written = sys_days(date) + timeOfDay;
-    return written - (offset ? *offset : LocalOffset(written - LocalOffset(written)));
+    const sys_seconds moment = written - (offset ? *offset : LocalOffset(written - LocalOffset(written)));
+    return DateTimeOffset{moment, local_seconds(written.time_since_epoch())};
+}
+
+std::optional<sys_seconds> ParseDateTime(std::string_view text) {
+    const auto parsed = ParseDateTimeOffset(text);
+    return parsed ? std::optional(parsed->moment) : std::nullopt;
 }
 
 local_seconds ToLocalTime(sys_seconds time) {
