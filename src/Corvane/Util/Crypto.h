@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace KW::Crypto {
+
+/// A text that cannot be decrypted: damaged, or made with another key.
+struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// AES-128 in CBC mode with PKCS#7 padding. The server fixes the set-up, the key doubling as the vector included.
+namespace AES {
+
+struct Cipher {
+    std::array<unsigned char, 16> key{};
+};
+
+/// Text to Base64 and back. `DoDecrypt` throws `Crypto::Error`.
+std::string DoEncrypt(std::string_view plainText, std::string_view key);
+std::string DoDecrypt(std::string_view encryptedText, std::string_view key);
+
+/// The key's bytes are cut or padded with zeros to 16.
+Cipher GetRijndaelManaged(std::string_view secretKey);
+std::string Encrypt(std::string_view plainBytes, const Cipher& cipher);
+std::string Decrypt(std::string_view encryptedData, const Cipher& cipher);
+
+} // namespace AES
+
+std::string ToBase64(std::string_view bytes);
+/// Skips white space; throws `Crypto::Error` for anything else that does not belong.
+std::string FromBase64(std::string_view text);
+
+class MD5 {
+public:
+    explicit MD5(std::string_view bytes);
+
+    /// 32 lower-case hexadecimal digits.
+    const std::string& GetMD5() const { return _digest; }
+
+private:
+    std::string _digest;
+};
+
+} // namespace KW::Crypto
