@@ -18,6 +18,8 @@ struct Bitmap {
     static std::optional<Bitmap> Decode(std::string_view bytes);
     std::string EncodePng() const;
     Bitmap Resized(int newWidth, int newHeight) const;
+    /// It has no area, or fewer pixels than its size needs.
+    bool IsEmpty() const;
 };
 
 } // namespace engine

@@ -97,6 +97,7 @@ public:
     void PaintInWorld(Painter& painter, const Node& viewer) override;
 
 private:
+    class CanvasView;
     struct Particle {
         Vec3 position;
         Vec3 velocity;
@@ -108,6 +109,7 @@ private:
         Color color;
     };
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override;
@@ -118,6 +120,8 @@ private:
     Particle Spawn();
     Vec2 PointOfShape();
     float Pick(ParticleSettings::Range range);
+    /// `w` is 1 for a point and 0 for a vector.
+    Vec3 InSimulationSpace(Vec3 local, float w) const;
     void PaintParticles(Painter& painter, Quat facing, Color tint) const;
 
     std::vector<Particle> _particles;

@@ -77,7 +77,7 @@ private:
     std::string _string;
     TextStyle _style;
     float _width = 0;
-    mutable std::unique_ptr<detail::ShapedText> _shaped;
+    std::unique_ptr<detail::ShapedText> _shaped;
 };
 
 } // namespace engine

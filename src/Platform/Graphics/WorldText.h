@@ -18,7 +18,7 @@ public:
     void SetVariable(std::string_view name, TextValue value) { SetText(_text.With(name, std::move(value))); }
     void SetVariable(TextValue value) { SetText(_text.With(std::move(value))); }
     /// What the player reads.
-    const std::string& Shown() const { return _block.String(); }
+    const std::string& Shown() const;
 
     const TextStyle& Style() const { return _block.Style(); }
     void SetStyle(const TextStyle& style) { _block.SetStyle(style); }
@@ -30,7 +30,9 @@ public:
 
 private:
     Text _text;
-    TextBlock _block;
+    /// Formatted when it is first needed, by when the variables have been set.
+    mutable TextBlock _block;
+    mutable bool _formatted = false;
     Vec2 _box{0};
 };
 

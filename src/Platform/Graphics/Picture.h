@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Graphics/Raster.h"
+#include "Platform/Graphics/TextureRegion.h"
+
+namespace engine::detail {
+
+/// What a sprite points to: something that can be turned into pixels at any size.
+struct Picture {
+    Picture(std::string pictureName, Vec2 naturalSize) : name(std::move(pictureName)), size(naturalSize) {}
+    virtual ~Picture() = default;
+
+    /// Nothing, after a log line, when the picture turns out to be broken.
+    virtual std::optional<Raster> Rasterize(PixelSize pixels) const = 0;
+    /// Names the content in the disk cache. Pictures that are quick to make have none.
+    virtual std::optional<uint64_t> CacheKey() const { return std::nullopt; }
+    /// More pixels than this add no detail.
+    virtual std::optional<PixelSize> FullDetail() const { return std::nullopt; }
+
+    std::string name;
+    Vec2 size;
+    bool broken = false;
+    /// The sizes at which the renderer has it.
+    std::vector<TextureRegion> uploads;
+};
+
+/// Without text, the picture is missing.
+std::shared_ptr<Picture> MakeSvgPicture(std::string name, std::optional<std::string> svg);
+std::shared_ptr<Picture> MakeBitmapPicture(std::string name, Bitmap bitmap);
+/// One symbol of a font, white unless it has colours of its own, centred in a square.
+std::shared_ptr<Picture> MakeSymbolPicture(std::string symbol, const char* font, float side);
+
+} // namespace engine::detail

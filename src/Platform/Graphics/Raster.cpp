@@ -1,0 +1,42 @@
+#include "Platform/Graphics/Raster.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <cairo.h>
+
+namespace engine::detail {
+
+Raster Raster::Paint(PixelSize size, const std::function<void(cairo_t*)>& paint) {
+    Raster raster(size);
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            size.x, size.y, size.x * static_cast<int>(sizeof(uint32_t))),
+        cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
+    paint(context.get());
+    cairo_surface_finish(surface.get());
+    return raster;
+}
+
+Raster Raster::FromBitmap(const Bitmap& bitmap) {
+    Raster raster({bitmap.width, bitmap.height});
+    const uint8_t* rgba = bitmap.pixels.data();
+    for (uint32_t& pixel : raster.pixels) {
+        const uint32_t alpha = rgba[3];
+        const auto scaled = [alpha](uint32_t channel) { return (channel * alpha + 127) / 255; };
+        pixel = alpha << 24 | scaled(rgba[0]) << 16 | scaled(rgba[1]) << 8 | scaled(rgba[2]);
+        rgba += 4;
+    }
+    return raster;
+}
+
+bool Raster::IsOpaque() const {
+    return std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == 0xff; });
+}
+
+bool Raster::IsColoured() const {
+    return std::ranges::any_of(pixels, [](uint32_t pixel) { return pixel != (pixel >> 24) * 0x01010101u; });
+}
+
+} // namespace engine::detail
