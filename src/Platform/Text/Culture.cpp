@@ -91,7 +91,10 @@ std::string Culture::Grouped(double number, int decimals) const {
 }
 
 std::string Culture::Fixed(double number, int decimals) const {
-    std::string text = fmt::format("{:.{}f}", number, decimals);
+    // Halves round away from zero, as people expect. The nudge is for those that a double holds a hair too low.
+    const double scale = std::pow(10, decimals);
+    const double rounded = std::round(std::nextafter(number * scale, 2 * number * scale)) / scale;
+    std::string text = fmt::format("{:.{}f}", rounded, decimals);
     std::ranges::replace(text, '.', decimalSeparator);
     return text;
 }
