@@ -1,0 +1,180 @@
+#include "Platform/Graphics/Batch.h"
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "Platform/Graphics/OpenGl.h"
+
+namespace engine::detail {
+namespace {
+
+constexpr size_t ReservedVertices = 1 << 15;
+constexpr size_t ReservedRuns = 64;
+
+constexpr const char* VertexShader = R"(#version 330 core
+uniform vec2 viewport;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColor;
+out vec2 uv;
+flat out vec4 color;
+const float NearestDepth = 0.05;
+void main() {
+    float depth = position.z;
+    gl_Position = vec4(position.xy * 2.0 / viewport - depth, depth - 2.0 * NearestDepth, depth);
+    uv = vertexUv;
+    color = vertexColor;
+})";
+
+constexpr const char* TexturedShader = R"(#version 330 core
+uniform sampler2D sheet;
+in vec2 uv;
+flat in vec4 color;
+out vec4 pixel;
+void main() {
+    pixel = texture(sheet, uv) * color;
+})";
+
+constexpr const char* PlainShader = R"(#version 330 core
+flat in vec4 color;
+out vec4 pixel;
+void main() {
+    pixel = color;
+})";
+
+GLuint Link(const char* fragmentShader) {
+    const GLuint program = glCreateProgram();
+    for (const auto& [stage, source] :
+         {std::pair<GLenum, const char*>{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 256> reason{};
+        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        throw std::runtime_error(std::string("The graphics driver refused a shader: ") + reason.data());
+    }
+    return program;
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+} // namespace
+
+Batch::Batch() : _texturedProgram(Link(TexturedShader)), _plainProgram(Link(PlainShader)) {
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    glGenBuffers(1, &_buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+
+    glGenSamplers(1, &_unfilteredSampler);
+    glSamplerParameteri(_unfilteredSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(_unfilteredSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(_unfilteredSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_unfilteredSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    _vertices.reserve(ReservedVertices);
+    _runs.reserve(ReservedRuns);
+}
+
+Batch::~Batch() {
+    glDeleteSamplers(1, &_unfilteredSampler);
+    glDeleteBuffers(1, &_buffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteProgram(_plainProgram);
+    glDeleteProgram(_texturedProgram);
+}
+
+void Batch::Begin(glm::ivec2 window, glm::ivec2 viewport, Color background) {
+    _window = window;
+    _viewport = viewport;
+    _background = background;
+    _cleared = false;
+    _backgroundHidden = false;
+    _drawCalls = 0;
+    _vertices.clear();
+    _runs.clear();
+}
+
+void Batch::Add(std::span<const Vertex> convexPolygon, const Material& material) {
+    for (size_t i = 2; i < convexPolygon.size(); ++i) {
+        if (_runs.empty() || _runs.back().material != material) {
+            _runs.push_back({material, 0});
+        }
+        _vertices.push_back(convexPolygon[0]);
+        _vertices.push_back(convexPolygon[i - 1]);
+        _vertices.push_back(convexPolygon[i]);
+        _runs.back().vertexCount += 3;
+    }
+}
+
+void Batch::DiscardHidden() {
+    _vertices.clear();
+    _runs.clear();
+    _backgroundHidden = true;
+}
+
+void Batch::Flush() {
+    if (!std::exchange(_cleared, true)) {
+        Clear();
+    }
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(),
+                 GL_STREAM_DRAW);
+    GLint first = 0;
+    for (const Run& run : _runs) {
+        Use(run.material);
+        glDrawArrays(GL_TRIANGLES, first, run.vertexCount);
+        first += run.vertexCount;
+        ++_drawCalls;
+    }
+    glBindSampler(0, 0);
+    _vertices.clear();
+    _runs.clear();
+}
+
+void Batch::Clear() {
+    const glm::ivec2 corner = (_window - _viewport) / 2;
+    glViewport(corner.x, corner.y, _viewport.x, _viewport.y);
+    for (const GLuint program : {_texturedProgram, _plainProgram}) {
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "viewport"), float(_viewport.x), float(_viewport.y));
+    }
+    if (_viewport != _window) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(corner.x, corner.y, _viewport.x, _viewport.y);
+    }
+    if (!_backgroundHidden) {
+        glClearColor(_background.r, _background.g, _background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Batch::Use(const Material& material) const {
+    glUseProgram(material.texture ? _texturedProgram : _plainProgram);
+    glBindTexture(GL_TEXTURE_2D, material.texture);
+    glBindSampler(0, material.filtered ? 0 : _unfilteredSampler);
+    (material.blended ? glEnable : glDisable)(GL_BLEND);
+}
+
+} // namespace engine::detail

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <unordered_map>
+
+#include "Platform/Graphics/ArtCache.h"
+#include "Platform/Graphics/Atlas.h"
+#include "Platform/Graphics/ShapedText.h"
+
+namespace engine::detail {
+
+/// How large something comes out on the screen.
+struct Footprint {
+    /// Pixels for each unit of its own space, along its two axes.
+    Vec2 pixelsPerUnit;
+    /// Neither turned nor in perspective, so that texels can fall exactly on pixels.
+    bool upright;
+};
+
+/// Chooses the resolution at which pictures and glyphs are rasterised, and keeps them in the atlas. What stands
+/// upright and keeps its size gets exactly its pixels; what is turned or growing gets one of a few stepped sizes.
+class ImageStore {
+public:
+    /// Upright glyphs are rasterised for this many positions within a pixel.
+    static constexpr int GlyphPhases = 3;
+
+    struct GlyphImage {
+        TextureRegion region;
+        /// From the glyph's origin to the region's bottom left, in texels.
+        Vec2 offset{0};
+        bool blank = false;
+        bool coloured = false;
+    };
+    struct TypeSize {
+        float emPixels;
+        bool exact;
+    };
+
+    ImageStore(Batch& batch, std::filesystem::path cacheDirectory);
+
+    /// In a `still` frame nothing counts as being in motion.
+    void BeginFrame(bool still);
+
+    /// The picture for drawing at `size` units. Nothing when it is broken.
+    std::optional<TextureRegion> Find(Picture& picture, Vec2 size, const Footprint& footprint);
+
+    TypeSize ChooseTypeSize(const ShapedText& text, const Footprint& footprint);
+    const GlyphImage& Find(const ShapedText::Glyph& glyph, float emPixels, int phase);
+
+    /// The size of the raster whose texels are the pixels of this area.
+    static PixelSize ExactSize(Vec2 pixels) { return glm::max(PixelSize(glm::round(pixels)), 1); }
+
+private:
+    struct GlyphKey {
+        PangoFont* font;
+        PangoGlyph index;
+        float emPixels;
+        int phase;
+
+        bool operator==(const GlyphKey&) const = default;
+    };
+    struct GlyphHash {
+        size_t operator()(const GlyphKey& key) const;
+    };
+    /// A run of frames in which something was asked for at one size.
+    struct Streak {
+        size_t key = 0;
+        int64_t first = 0;
+        int64_t last = 0;
+    };
+
+    bool IsSteady(const void* subject, Vec2 pixels);
+    PixelSize ChooseSize(const Picture& picture, Vec2 size, const Footprint& footprint);
+    PixelSize Limited(const Picture& picture, Vec2 pixels) const;
+    GlyphImage Rasterize(const GlyphKey& key);
+
+    Atlas _atlas;
+    ArtCache _cache;
+    std::unordered_map<GlyphKey, GlyphImage, GlyphHash> _glyphs;
+    std::array<Streak, 1021> _streaks;
+    int64_t _frame = 0;
+    bool _still = false;
+};
+
+} // namespace engine::detail

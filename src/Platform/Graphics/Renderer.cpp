@@ -1,0 +1,143 @@
+#include "Platform/Graphics/Renderer.h"
+
+#include <algorithm>
+
+#include "Platform/Core/Application.h"
+#include "Platform/Core/MainLoop.h"
+#include "Platform/Core/Scenes.h"
+#include "Platform/Graphics/BatchPainter.h"
+#include "Platform/Graphics/Blur.h"
+#include "Platform/Graphics/Camera.h"
+#include "Platform/Graphics/OpenGl.h"
+#include "Platform/Graphics/Screen.h"
+#include "Platform/Graphics/WorldGraphic.h"
+#include "Platform/UI/Canvas.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t Channels = 4;
+
+Renderer* current = nullptr;
+std::function<void()> overlay;
+
+std::filesystem::path CacheDirectory() {
+    const std::filesystem::path& data = Application::DataDirectory();
+    return data.empty() ? data : data / "art-cache";
+}
+
+/// The part of the window that the screen takes.
+glm::ivec2 ViewportPixels() {
+    return glm::max(glm::round(Screen::Size() * Screen::PixelsPerUnit()), 1.f);
+}
+
+/// The middle of the framebuffer.
+Bitmap ReadPixels(glm::ivec2 size) {
+    const glm::ivec2 corner = (glm::ivec2(Screen::WindowPixels()) - size) / 2;
+    const ptrdiff_t rowBytes = size.x * ptrdiff_t{Channels};
+    Bitmap bitmap{size.x, size.y, std::vector<uint8_t>(static_cast<size_t>(rowBytes * size.y))};
+    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (ptrdiff_t row = 0; row < size.y / 2; ++row) {
+        const auto top = bitmap.pixels.begin() + row * rowBytes;
+        std::swap_ranges(top, top + rowBytes, bitmap.pixels.end() - (row + 1) * rowBytes);
+    }
+    for (size_t alpha = Channels - 1; alpha < bitmap.pixels.size(); alpha += Channels) {
+        bitmap.pixels[alpha] = UINT8_MAX;
+    }
+    return bitmap;
+}
+
+void DrawOverlay() {
+    if (overlay) {
+        MainLoop::Isolate("the overlay", overlay);
+    }
+}
+
+} // namespace
+
+struct Renderer::State {
+    struct Queued {
+        int sortingOrder;
+        size_t treeOrder;
+        WorldGraphic* graphic;
+    };
+
+    void DrawScenes(bool still) {
+        const Camera* camera = Camera::Main();
+        images.BeginFrame(still);
+        batch.Begin(Screen::WindowPixels(), ViewportPixels(), camera ? camera->background : Color::Black);
+        if (camera) {
+            MainLoop::Isolate("drawing the world", [&] { DrawWorld(*camera); });
+        }
+        painter.Begin(ViewportPixels(), Mat4(1));
+        MainLoop::Isolate("drawing the interface", [&] { Canvas::PaintAll(painter); });
+        batch.Flush();
+    }
+
+    void DrawWorld(const Camera& camera) {
+        queue.clear();
+        Collect(Scenes::Root());
+        Collect(Scenes::KeptRoot());
+        std::ranges::sort(queue, {}, [](const Queued& item) { return std::pair(item.sortingOrder, item.treeOrder); });
+        painter.Begin(ViewportPixels(), camera.Projection());
+        for (const Queued& item : queue) {
+            item.graphic->PaintInWorld(painter, camera.GetNode());
+        }
+    }
+
+    void Collect(const Node& node) {
+        if (!node.ActiveSelf() || node.Get<Canvas>()) {
+            return;
+        }
+        for (const auto& component : node.Components()) {
+            if (auto* graphic = dynamic_cast<WorldGraphic*>(component.get()); graphic && graphic->IsRunning()) {
+                queue.push_back({graphic->SortingOrder(), queue.size(), graphic});
+            }
+        }
+        for (const Node* child : node.Children()) {
+            Collect(*child);
+        }
+    }
+
+    detail::Batch batch;
+    detail::ImageStore images{batch, CacheDirectory()};
+    detail::BatchPainter painter{batch, images};
+    std::vector<Queued> queue;
+};
+
+Renderer::Renderer() : _state(std::make_unique<State>()) {
+    current = this;
+}
+
+Renderer::~Renderer() {
+    current = nullptr;
+}
+
+void Renderer::Draw() {
+    _state->DrawScenes(false);
+    DrawOverlay();
+}
+
+Bitmap Renderer::Capture() {
+    _state->DrawScenes(true);
+    DrawOverlay();
+    return ReadPixels(Screen::WindowPixels());
+}
+
+int Renderer::DrawCalls() const {
+    return _state->batch.DrawCalls();
+}
+
+void Renderer::SetOverlay(std::function<void()> draw) {
+    overlay = std::move(draw);
+}
+
+Sprite Renderer::BlurredSnapshot() {
+    if (!current) {
+        return {};
+    }
+    current->_state->DrawScenes(false);
+    return Sprite::FromBitmap("BlurredSnapshot", Blurred(ReadPixels(ViewportPixels())));
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#include "Platform/Window/OffscreenSurface.h"
+
+#include <SDL.h>
+
+#include "Platform/Graphics/OpenGl.h"
+#include "Platform/Graphics/Renderer.h"
+#include "Platform/Graphics/Screen.h"
+#include "Platform/Window/GlWindow.h"
+
+namespace engine {
+
+struct OffscreenSurface::Device {
+    detail::VideoSystem video{"offscreen"};
+    detail::GlWindow window{"", Screen::WindowPixels(), SDL_WINDOW_HIDDEN};
+    Renderer renderer;
+};
+
+OffscreenSurface::OffscreenSurface(int width, int height) {
+    Screen::Open(width, height);
+}
+
+OffscreenSurface::~OffscreenSurface() = default;
+
+void OffscreenSurface::Draw() {
+    Started().renderer.Draw();
+    glFinish();
+}
+
+Bitmap OffscreenSurface::Capture() {
+    return Started().renderer.Capture();
+}
+
+int OffscreenSurface::DrawCalls() const {
+    return _device ? _device->renderer.DrawCalls() : 0;
+}
+
+OffscreenSurface::Device& OffscreenSurface::Started() {
+    if (!_device) {
+        // Nothing reads SDL's events here, so a signal that became one would be lost.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        _device = std::make_unique<Device>();
+    }
+    return *_device;
+}
+
+} // namespace engine
