@@ -1,7 +1,12 @@
 // Library headers that nearly every source needs. Sources still include what they use.
 #pragma once
 
+// libstdc++ 12 builds std::stable_sort on a function that it has itself deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <array>
 #include <chrono>
 #include <cmath>

@@ -8,7 +8,7 @@
 
 #include "Corvane/Answer.h"
 #include "Corvane/Model/LoginResult.h"
-#include "Corvane/Util/Dynamic.h"
+#include "Corvane/ToModel.h"
 #include "Platform/Base/Parsing.h"
 #include "Platform/Graphics/Sprite.h"
 #include "Platform/Net/HttpClient.h"
