@@ -1,5 +1,6 @@
 #include "Corvane/Corvane.h"
 
+#include "Corvane/Managers/AudioManager.h"
 #include "Corvane/SettingsManager.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/Application.h"
@@ -29,6 +30,7 @@ void Corvane::OnCreate() {
     }
     Scenes::KeepAcrossLoads(GetNode());
     Instance = this;
+    audioManager = GetNode().Add<AudioManager>();
     CreateManagers();
 }
 

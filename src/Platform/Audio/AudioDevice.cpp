@@ -9,6 +9,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Audio/Wave.h"
@@ -21,6 +22,17 @@ namespace {
 constexpr size_t VoiceCount = 32;
 
 AudioDevice* currentDevice = nullptr;
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without sound, each system that is tried would print lines of its own; our one line says it all.
+void QuietenSoundSystems() {
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+    static void* const alsa = ::dlopen("libasound.so.2", RTLD_LAZY);
+    if (void* setHandler = alsa ? ::dlsym(alsa, "snd_lib_error_set_handler") : nullptr) {
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+    }
+}
 
 /// One sounding clip.
 struct Voice {
@@ -97,7 +109,7 @@ public:
 
 private:
     void OpenSpeakers() {
-        ::setenv("ALSOFT_LOGLEVEL", "0", 0); // The library would complain of each sound system that it tries.
+        QuietenSoundSystems();
         _device.reset(alcOpenDevice(nullptr));
         if (_device) {
             const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};

@@ -11,7 +11,7 @@ namespace engine {
 class AudioSource;
 
 /// The sound output. Audio sources are heard while one lives; a program that makes none is silent at no cost.
-/// One at a time, main thread only.
+/// One at a time, main thread only. Make it before other threads start: it sets an environment variable.
 class AudioDevice {
 public:
     enum class Output {
