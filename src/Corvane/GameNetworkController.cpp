@@ -1,0 +1,96 @@
+#include "Corvane/GameNetworkController.h"
+
+#include "Corvane/Model/Bonus.h"
+#include "Corvane/Model/Lobbies.h"
+#include "Corvane/Model/Me.h"
+#include "Corvane/Model/Missions.h"
+#include "Corvane/SocialNetwork.h"
+#include "Platform/Core/Node.h"
+
+namespace KW {
+
+void GameNetworkController::OnCreate() {
+    if (_instance) {
+        GetNode().Destroy();
+    } else {
+        _instance = this;
+    }
+}
+
+void GameNetworkController::OnStart() {
+    if (_instance == this && GameNetwork::Instance) {
+        GameNetwork::Instance->SetController(*this);
+    }
+}
+
+void GameNetworkController::ConnectingPlayers(int operation, int targetId, std::shared_ptr<Friends::Friend> record) {
+    if (operation == 0 || operation < SocialNetwork::OpUnblockPlayer || operation > SocialNetwork::OpBlockPlayer) {
+        return;
+    }
+    SocialNetwork::SendFriendshipUpdate(targetId, operation);
+    switch (operation) {
+    case SocialNetwork::OpSendFriendRequest:
+        return Friends::RemoveFromBlockedList(targetId);
+    case SocialNetwork::OpBlockPlayer:
+        Friends::RemoveFriend(targetId);
+        return Friends::AddToBlockedFriendList(std::move(record));
+    case SocialNetwork::OpUnblockPlayer:
+        return Friends::UnBlockById(targetId);
+    case SocialNetwork::OpRemoveFriend:
+        return Friends::RemoveFriend(targetId);
+    case SocialNetwork::OpDenyFriendRequest:
+        return _instance ? _instance->OnRemoveFriend(targetId) : Friends::RemoveFriend(targetId);
+    default:
+        return;
+    }
+}
+
+void GameNetworkController::OnUpdateMe(const Dynamic& changes, const Reason& /*reason*/) {
+    Me::Update(changes);
+}
+
+void GameNetworkController::OnUpdateLobbyList(const Dynamic& message) {
+    Lobbies::UpdateList(message);
+}
+
+void GameNetworkController::OnUpdateLobby(const Dynamic& message) {
+    Lobbies::UpdateLobby(message);
+    SocialNetwork::SendPropertyUpdateForFriends({{"loc", Lobbies::CurrentLobbyId}});
+}
+
+void GameNetworkController::OnUpdateTableList(const Dynamic& message) {
+    Lobbies::UpdateTableList(message);
+}
+
+void GameNetworkController::OnUpdateTable(const Dynamic& message) {
+    Lobbies::CurrentLobbyId = message["table"]["lobby"]["id"].ToString();
+}
+
+void GameNetworkController::OnUpdateBonus(const std::string& bonusId, const Dynamic* information) {
+    if (information) {
+        Bonus::Update(bonusId, *information);
+    }
+    Me::UpdatePlayCount(false);
+}
+
+void GameNetworkController::OnUpdateMission(const Dynamic& message) {
+    Missions::Update(message);
+}
+
+void GameNetworkController::OnUpdateFriend(int /*friendId*/, const Dynamic& /*changes*/, const Dynamic& message) {
+    Friends::UpdateFriend(message);
+}
+
+void GameNetworkController::OnRemoveFriend(int friendId) {
+    Friends::RemoveFriend(friendId);
+}
+
+void GameNetworkController::OnUpdateFriendList(const Dynamic& message) {
+    Friends::UpdateList(message);
+}
+
+void GameNetworkController::OnUpdateBlockedFriendList(const ValueList* blocked, const Dynamic& /*message*/) {
+    Friends::UpdateBlockedFriends(blocked ? *blocked : ValueList());
+}
+
+} // namespace KW
