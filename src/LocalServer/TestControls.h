@@ -17,6 +17,7 @@ class Dynamic;
 
 namespace server {
 
+struct Account;
 struct World;
 
 /// A table as one seated player's journey wants to see it: nothing is hidden.
@@ -147,6 +148,8 @@ public:
     std::vector<std::string> RefusedMoves() const;
 
 private:
+    void ChangeProgress(int playerId, const std::function<void(Account&)>& change);
+
     World& _world;
     Runner _run;
 };

@@ -37,6 +37,9 @@ struct Product {
     /// The offer that sells it; 0 for the chip store.
     int offer = 0;
     std::string_view description = {};
+
+    /// The price band: one for every ten dollars begun.
+    int Group() const { return 1 + cents / 1000; }
 };
 
 inline constexpr Product Products[] = {

@@ -14,7 +14,7 @@ public:
     /// Both ends included.
     int Between(int low, int high) { return std::uniform_int_distribution(low, high)(_engine); }
 
-    const auto& Pick(const auto& items) { return items[Between(0, static_cast<int>(std::size(items)) - 1)]; }
+    auto Pick(const auto& items) { return items[Between(0, static_cast<int>(std::size(items)) - 1)]; }
     void Shuffle(auto& items) { std::ranges::shuffle(items, _engine); }
 
 private:

@@ -49,6 +49,8 @@ constexpr Column<std::int64_t> NumberColumns[] = {
     {"piggy_step", &Account::piggyStep},
     {"piggy_hands", &Account::piggyHands},
     {"product_group", &Account::productGroup},
+    {"rename_month", &Account::renameMonth},
+    {"renames", &Account::renames},
 };
 
 /// Visits every column but the id.
@@ -111,6 +113,11 @@ std::optional<Account> Accounts::FindByFaceId(std::int64_t faceId) const {
 
 std::vector<Account> Accounts::All() const {
     return Select("ORDER BY id");
+}
+
+std::vector<int> Accounts::HousePlayersWith(std::int64_t chips) const {
+    return _database.Ids("SELECT id FROM players WHERE id < ? AND money >= ? ORDER BY money, id",
+                         {FirstPersonId, chips});
 }
 
 int Accounts::NextPersonId() const {

@@ -58,6 +58,9 @@ struct Account {
     std::int64_t piggyStep = 0;
     std::int64_t piggyHands = 0;
     std::int64_t productGroup = 0;
+    /// How often the name was changed in the 30-day period `renameMonth`.
+    std::int64_t renameMonth = 0;
+    std::int64_t renames = 0;
 };
 
 /// The players in the database. Nothing is cached, so a transaction that fails leaves no trace.
@@ -71,6 +74,8 @@ public:
     std::optional<Account> FindByReferral(std::string_view code) const;
     std::optional<Account> FindByFaceId(std::int64_t faceId) const;
     std::vector<Account> All() const;
+    /// The ids of the house players who have that many chips, the poorest first.
+    std::vector<int> HousePlayersWith(std::int64_t chips) const;
     int NextPersonId() const;
 
     void Save(const Account& account);

@@ -15,7 +15,8 @@ constexpr const char* Schema = R"(
         id INTEGER PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT NULL, referral TEXT NOT NULL UNIQUE,
         money INTEGER NOT NULL CHECK (money >= 0), avatar, face_id, xp, level_gift, accepted_terms, referrer,
         created_at, seen_at, login_days, bot_games, wins, losses, gins, knocks, undercuts, jackpots, highest_win,
-        highest_jackpot, winnings_day, winnings, time_step, time_due, ad_due, piggy_step, piggy_hands, product_group);
+        highest_jackpot, winnings_day, winnings, time_step, time_due, ad_due, piggy_step, piggy_hands, product_group,
+        rename_month, renames);
     CREATE TABLE credentials (digest TEXT PRIMARY KEY, player INTEGER NOT NULL);
     CREATE TABLE avatars (player, avatar, bought_at, PRIMARY KEY (player, avatar));
     CREATE TABLE missions (player, mission, day, progress, claimed, PRIMARY KEY (player, mission));

@@ -1,0 +1,88 @@
+#include <csignal>
+#include <cstdio>
+#include <stdexcept>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "LocalServer/LocalServer.h"
+#include "Platform/Base/Files.h"
+
+namespace {
+
+constexpr int CannotStart = 1;
+constexpr int BadUsage = 2;
+
+/// Takes the two values that the server shares with the client from one of the client's settings files.
+void ReadSettings(const std::filesystem::path& file, server::Options& options) {
+    const std::optional<std::string> text = engine::Files::Read(file);
+    const auto settings = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    if (!settings.is_object()) {
+        throw std::runtime_error(fmt::format("{} {}", file.string(), text ? "is not a JSON object" : "cannot be read"));
+    }
+    const auto read = [&](const char* name, std::string& value) {
+        const nlohmann::json setting = settings.value(name, nlohmann::json(value));
+        if (!setting.is_string() || setting == "") {
+            throw std::runtime_error(fmt::format("{}: \"{}\" must be a text", file.string(), name));
+        }
+        value = setting.get<std::string>();
+    };
+    read("sharedKey", options.sharedKey);
+    read("payloadMarker", options.payloadMarker);
+}
+
+/// Nothing when the user only asked for help.
+std::optional<server::Options> ReadOptions(int argc, char** argv) {
+    server::Options options;
+    std::string dataDirectory = engine::Files::DefaultDataDirectory();
+    std::string overlay;
+    CLI::App app("The local server of Corvane Gin Rummy. Point clients at it with --api.");
+    app.add_option("--data-dir", dataDirectory, "Where accounts and chips are kept")->type_name("DIR");
+    app.add_option("--config", overlay, "Settings laid over config/client.json")->type_name("FILE");
+    app.add_option("--http-port", options.httpPort, "The API's port; 0 takes a free one")->check(CLI::Range(0, 65535));
+    app.add_option("--seed", options.seed, "Makes the deals repeatable");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        app.exit(help);
+        return std::nullopt;
+    }
+    options.dataDirectory = dataDirectory;
+    ReadSettings(engine::Files::RootDirectory() / "config/client.json", options);
+    if (!overlay.empty()) {
+        ReadSettings(overlay, options);
+    }
+    return options;
+}
+
+void ServeUntilSignalled(server::Options options) {
+    // Blocked before any thread starts, so that they reach nobody but the wait below.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    const server::LocalServer server(std::move(options));
+    fmt::print("listening {}\n", server.ApiUrl());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&signals, &received);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int failure = BadUsage;
+    try {
+        if (std::optional<server::Options> options = ReadOptions(argc, argv)) {
+            failure = CannotStart;
+            ServeUntilSignalled(std::move(*options));
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "gin-rummy-server: {}\n", error.what());
+        return failure;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "LocalServer/Realtime/Protocol.h"
+
+namespace server {
+
+struct World;
+
+/// Admits realtime connections, and hands each command to the part of the server that it is for.
+class Gateway {
+public:
+    /// Starts listening to the world's sockets.
+    explicit Gateway(World& world);
+
+private:
+    void OnOpened(int connection);
+    void OnFrame(int connection, std::string_view body);
+    void OnClosed(int connection);
+
+    void Admit(int connection, const Dynamic& handshake);
+    void Dispatch(int playerId, const Dynamic& message);
+    void OnGet(int playerId, const Dynamic& message);
+    void OnUpdate(int playerId, const Dynamic& message);
+    void OnTableMessage(int playerId, const Dynamic& message);
+    void OnPlayerEvent(int playerId, const Dynamic& message);
+
+    World& _world;
+};
+
+} // namespace server

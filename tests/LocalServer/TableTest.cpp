@@ -1,0 +1,244 @@
+#include "LocalServer/Game/Cards.h"
+#include "LocalServer/Game/Rules.h"
+#include "LocalServer/ServerTest.h"
+#include "support/CardNames.h"
+
+namespace server {
+namespace {
+
+using enum Move::Kind;
+using testing::HasSubstr;
+
+/// The player goes gin by taking the up-card, against 57 of deadwood.
+const StackedDeal GinDeal{
+    .player = CardsNamed("Ac 2c 3c 7d 7h 7s 9h Th Jh Ks"),
+    .opponent = CardsNamed("4c 5d 6s 8c 9d Ts Qc Ad 2h 2s"),
+    .upCard = CardNamed("Qh"),
+    .stock = CardsNamed("Kd Kc"),
+};
+
+class TableTest : public ServerTest {
+protected:
+    TableView View(const ScriptedClient& client) { return controls.TableOf(client.Id()).value(); }
+
+    /// Seats Ann and Bob at a table with a bet of 500 and waits for the deal.
+    void StartMatch(int targetScore, int flags = 0, const StackedDeal& deal = GinDeal) {
+        controls.QueueDeal(deal);
+        ann.Get("0/create", {{"bet", 500}, {"tsc", targetScore}, {"tf", flags}});
+        bob.Join().Get(fmt::format("0/{}/0", View(ann).id));
+        Heard(ann);
+        Heard(bob);
+        Wait(8 * Second);
+        ASSERT_EQ(Heard(ann), "12 table");
+        ASSERT_EQ(Heard(bob), "12 table");
+    }
+
+    void AnnGoesGin() {
+        ann.Play({DrawDiscard});
+        ann.Play({Finish}, View(ann).hand);
+    }
+};
+
+TEST_F(TableTest, EachMoveIsReportedToWhoeverNeedsIt) {
+    StartMatch(100);
+    ann.Play({Pass});
+    bob.Play({Pass});
+    ann.Play({DrawStock});
+    EXPECT_EQ(ann.inbox.back()["ns"], CardNamed("Kc"));
+    ann.Play({Throw, CardNamed("Kd")});
+    bob.Play({DrawDiscard});
+    bob.Play({Throw, CardNamed("Qc")});
+    EXPECT_EQ(Heard(ann), "10 10 1 8 2 3");
+    EXPECT_EQ(Heard(bob), "10 10 1 3 8");
+}
+
+TEST_F(TableTest, AnIllegalMoveChangesNothingAndGetsASnapshot) {
+    StartMatch(100);
+    bob.Play({Pass});
+    ann.Play({DrawStock});
+    ann.Play({DrawDiscard});
+    const TableView before = View(ann);
+    ann.Play({Throw, CardNamed("4c")});
+    ann.Play({Finish}, CardsNamed("Ac 2c 3c"));
+    ann.Act(Action::CardOrder, {{"vc", GinDeal.opponent}});
+
+    EXPECT_EQ(View(ann).hand, before.hand);
+    EXPECT_EQ(ann.inbox.back()["board"]["cards"], before.hand);
+    EXPECT_EQ(Heard(ann), "table table table");
+    EXPECT_EQ(Heard(bob), "table 2");
+    EXPECT_EQ(controls.RefusedMoves().size(), 4U);
+}
+
+TEST_F(TableTest, AMatchEndsWithTheMoneyThenTheReportAndNoSnapshot) {
+    controls.SetOpeningSeat(1);
+    StartMatch(50);
+    AnnGoesGin();
+
+    const Dynamic report = ann.inbox.at(2);
+    const Dynamic expected{
+        {"fn", 1},    {"kn", 1},   {"ws", 1}, {"s", CardNamed("Ks")}, {"scs", std::vector{0, 57 + 25}},
+        {"mny", 500}, {"jcp", 500}};
+    EXPECT_EQ(report.Clone().AddAll(expected), report);
+    EXPECT_EQ(report["dw0"].Items().size(), 10U);
+    EXPECT_EQ(controls.Money(ann.Id()), StartingChips + 1000);
+    EXPECT_EQ(controls.Money(bob.Id()), StartingChips - 500);
+    bob.Play({Pass});
+    Wait(report.ToLong("rem") - 1);
+    EXPECT_EQ(Heard(bob), "2 player player 5 player bonusinfo event");
+
+    controls.SetMoney(bob.Id(), 499);
+    Heard(ann);
+    Wait(1);
+    EXPECT_EQ(Heard(bob), "player error10 lobby");
+    EXPECT_EQ(Heard(ann), "seat");
+}
+
+TEST_F(TableTest, ReadinessShortensTheCountdown) {
+    ann.Get("*");
+    bob.Join().Get("*");
+    ASSERT_EQ(View(ann).opponentId, bob.Id());
+    Heard(ann);
+    ann.Act(Action::Ready);
+    bob.Act(Action::Ready);
+    Wait(Second);
+    EXPECT_EQ(Heard(ann), "11 12 table");
+}
+
+TEST_F(TableTest, AQuitterForfeitsTheBet) {
+    StartMatch(150);
+    AnnGoesGin();
+    Heard(ann);
+    Heard(bob);
+    ann.Get("0");
+    EXPECT_EQ(Heard(bob), "player gameback player seat table");
+    EXPECT_EQ(controls.Money(ann.Id()), StartingChips - 500);
+    EXPECT_EQ(controls.Money(bob.Id()), StartingChips + 500);
+}
+
+TEST_F(TableTest, TheServerMovesForAnIdlePlayerAndInTheEndEvictsThem) {
+    StartMatch(100);
+    Wait(25 * Second);
+    bob.Play({Pass});
+    Wait(20 * Second);
+    EXPECT_EQ(Heard(ann), "10 10 1 3");
+    EXPECT_EQ(Heard(bob), "10 10 1 3");
+
+    Wait(10 * Minute);
+    EXPECT_THAT(Heard(ann), HasSubstr("error12 lobby"));
+    EXPECT_EQ(controls.Money(ann.Id()), StartingChips - 500);
+}
+
+TEST_F(TableTest, ARushHandEndsOnTimeWithTenCardsASide) {
+    StartMatch(150, Rules::Rush);
+    Wait(85 * Second);
+    ann.Play({DrawStock});
+    Heard(bob);
+    Wait(10 * Second);
+    bob.Sync();
+    EXPECT_EQ(bob.inbox.at(1)["fn"], 4);
+    EXPECT_EQ(Heard(bob), "3 5 player bonusinfo event");
+    EXPECT_EQ(View(ann).hand.size(), 10U);
+}
+
+TEST_F(TableTest, AnExhaustedStockIsRedealt) {
+    StackedDeal deal = GinDeal;
+    deal.stockSize = 3;
+    StartMatch(100, 0, deal);
+    ann.Play({Pass});
+    bob.Play({Pass});
+    ann.Play({DrawStock});
+    ann.Play({Throw, CardNamed("Kd")});
+    Wait(2 * Second);
+    EXPECT_EQ(Heard(bob), "10 10 1 3 12 table");
+    EXPECT_EQ(View(bob).stockCount, 31);
+}
+
+TEST_F(TableTest, AReconnectReturnsToTheTableOrSaysThatItIsGone) {
+    StartMatch(100);
+    controls.Drop(ann.Id());
+    ann.Connect();
+    EXPECT_EQ(ann.inbox.at(2)["board"]["cards"], GinDeal.player);
+    EXPECT_EQ(Heard(ann), "player list table bonusinfo event c233 c238 TYPE");
+
+    controls.Drop(ann.Id());
+    server.Poll();
+    Wait(10 * Minute);
+    ann.Connect();
+    EXPECT_THAT(Heard(ann), HasSubstr("list error12 lobby"));
+}
+
+TEST_F(TableTest, GiftsCostChipsButNeverTheStake) {
+    StartMatch(100);
+    controls.SetMoney(ann.Id(), 560);
+    Heard(bob);
+    for (const int gift : {100, 100, 99, 108}) {
+        ann.Update(Target::Table, {{"receiver", bob.Id()}, {"gift", gift}});
+    }
+    ann.Update(Target::Table, {{"chat", "wink"}});
+    EXPECT_EQ(Heard(bob), "player gift chat");
+    EXPECT_EQ(controls.Money(ann.Id()), 510);
+}
+
+TEST_F(TableTest, APrivateTableTakesOnlyItsGuest) {
+    bob.Join();
+    ann.Get("0/create", {{"bet", 200}, {"tsc", 50}, {"tf", Rules::Private}});
+    Wait(Minute);
+    Heard(bob);
+    bob.Get(fmt::format("0/{}/0", View(ann).id));
+    bob.Get("4/create", {{"bet", 1'000'000}, {"tsc", 50}});
+    bob.Get("0/create", {{"bet", 1}, {"tsc", 50}});
+    EXPECT_EQ(Heard(bob), "error8 error10 lobby error1 lobby");
+
+    ann.Update(Target::Invite, {{"player", bob.Id()}});
+    bob.Get(bob.Take("from")["from"]["loc"].ToString() + "/0");
+    EXPECT_EQ(View(ann).opponentId, bob.Id());
+}
+
+TEST_F(TableTest, TheHouseKeepsEveryLobbyStockedAndAcceptsInvitations) {
+    controls.SetMoney(ann.Id(), 50'000'000);
+    for (int visit = 0; visit < 15; ++visit) {
+        ann.Get(std::to_string(visit % 5));
+        const Value tables = ann.Take("l")["l"];
+        ASSERT_EQ(tables.Items().size(), 6U);
+        const auto open = std::ranges::find_if(tables.Items(), [](const Value& row) { return row["players"] == 1; });
+        ann.Get(fmt::format("{}/{}/0", visit % 5, (*open)["id"].ToInt()));
+        ASSERT_NE(View(ann).opponentId, 0);
+    }
+    ann.Get("0/create", {{"bet", 200}, {"tsc", 50}, {"tf", Rules::Private}});
+    ann.Get("invite-list");
+    const Value guest = ann.Take("list")["list"].Items().at(0)["id"];
+    ann.Update(Target::Invite, {{"player", guest}});
+    Wait(3 * Second);
+    EXPECT_EQ(guest, View(ann).opponentId);
+}
+
+TEST_F(TableTest, MatchesAgainstTheBotUnderEveryRuleKeepChipsAndSecrets) {
+    controls.SetMoney(ann.Id(), 100'000);
+    for (int flags = 0; flags <= Rules::AllFlags; ++flags) {
+        ann.Get("0/create", {{"bet", 1000}, {"tsc", 50}, {"tf", flags}});
+        ann.Update(Target::Invite, {{"player", 30}});
+        const auto chips = [&] { return controls.Money(ann.Id()) + controls.Money(30); };
+        const std::int64_t chipsBefore = chips();
+        Dynamic report;
+        for (int seconds = 0; report.ToLong("mny") == 0; ++seconds) {
+            ASSERT_LT(seconds, 10'000) << "flags " << flags;
+            Wait(Second);
+            const TableView view = View(ann);
+            for (const Dynamic& snapshot : ann.TakeAll("table")) {
+                for (const int card : snapshot["board"].Entries().ToIntList("cards")) {
+                    ASSERT_TRUE(card == Joker || !Holds(view.opponentHand, card));
+                }
+            }
+            if (view.advice) {
+                ann.Play(*view.advice, view.hand);
+            }
+            report = ann.Take("fn");
+            ann.inbox.clear();
+        }
+        EXPECT_EQ(chips(), chipsBefore + report.ToLong("jcp"));
+    }
+    EXPECT_THAT(controls.RefusedMoves(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace server
