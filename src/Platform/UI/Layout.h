@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -31,7 +30,7 @@ public:
 
 protected:
     struct Item {
-        Node* node;
+        Ref<Node> node;
         Vec2 size;
         float flex;
         bool operator==(const Item&) const = default;
@@ -61,7 +60,6 @@ protected:
 private:
     struct Inputs {
         std::vector<Item> items;
-        std::vector<Ref<Node>> nodes;
         Options options;
         Insets padding;
         Vec2 alignment{0};

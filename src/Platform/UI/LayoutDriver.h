@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Core/Math.h"
+
 namespace engine {
 
 class Node;
@@ -25,6 +27,8 @@ protected:
     virtual ~LayoutDriver() { Schedule(false); }
 
     void Schedule(bool scheduled);
+    /// Leaves a size alone that differs only by rounding, so that layouts come to rest.
+    static void Resize(Node& node, Vec2 size);
 
 private:
     /// Brings the layout up to date; false when it already was.

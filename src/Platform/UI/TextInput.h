@@ -31,7 +31,7 @@ public:
     void Blur();
 
     void OnPointerDown(const PointerEvent& event) override;
-    void OnBeginDrag(const PointerEvent&) override {}
+    void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override {}
 
@@ -64,12 +64,16 @@ private:
 
     bool DropFocus();
     void HandleShortcut(const KeyStroke& stroke);
+    void Submit();
     void Cancel();
     void Step(int direction, bool extend);
     void StepLine(int direction, bool extend);
     void Erase(int direction);
     void MoveCaret(size_t index, bool extend);
+    void Insert(std::string_view text);
     void ReplaceSelection(std::string_view text);
+    std::string_view Selection() const;
+    /// What the filter and the limit leave of the text, next to so many characters.
     std::string Admit(std::string_view text, size_t alreadyThere) const;
     void Show();
     void KeepCaretInView();

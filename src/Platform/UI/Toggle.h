@@ -35,7 +35,6 @@ private:
     friend class ToggleGroup;
 
     void Set(bool on, bool notify);
-    void Store(bool on, bool notify);
 
     bool _on;
     Ref<ToggleGroup> _group;
