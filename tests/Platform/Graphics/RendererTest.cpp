@@ -1,0 +1,282 @@
+#include "Platform/Graphics/Renderer.h"
+
+#include <gmock/gmock.h>
+
+#include "Platform/Base/Files.h"
+#include "Platform/Core/Application.h"
+#include "Platform/Graphics/Camera.h"
+#include "Platform/Graphics/ParticleSystem.h"
+#include "Platform/Graphics/Screen.h"
+#include "Platform/Graphics/SpriteRenderer.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Clip.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Label.h"
+#include "Platform/Window/OffscreenSurface.h"
+#include "support/EngineTest.h"
+#include "support/TempDirectory.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr uint32_t Black = 0x000000, Red = 0xff0000, Green = 0x00ff00, Blue = 0x0000ff, White = 0xffffff;
+
+Sprite Art(const std::string& shapes) {
+    return Sprite::FromSvg("art",
+                           "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>" + shapes + "</svg>");
+}
+
+Sprite Square(uint32_t rgb) {
+    return Art(fmt::format("<rect width='100' height='100' fill='#{:06x}'/>", rgb));
+}
+
+/// Draws at half the design size, so that a mix-up of units and pixels shows.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        Application::SetDataDirectory(data.Path());
+        surface.emplace(844, 390);
+        camera.GetNode().SetPosition({0, 0, -5});
+    }
+
+    Node& Box(Vec2 centre, Vec2 size) { return canvas.AddChild("Box").CenterAt(Anchor::Center, centre, size); }
+
+    void Shoot() {
+        Frames();
+        shot = surface->Capture();
+    }
+
+    uint32_t At(Vec2 screenPoint) const {
+        const glm::ivec2 pixel = Screen::ToPixels(screenPoint);
+        const uint8_t* rgba = &shot.pixels.at(static_cast<size_t>(pixel.y * shot.width + pixel.x) * 4);
+        return static_cast<uint32_t>(rgba[0] << 16 | rgba[1] << 8 | rgba[2]);
+    }
+
+    /// The pixels of the area whose colour passes the test.
+    int Count(const Rect& area, const std::function<bool(uint32_t)>& test) const {
+        int count = 0;
+        for (float y = area.min.y + 1; y < area.max.y; y += 2) {
+            for (float x = area.min.x + 1; x < area.max.x; x += 2) {
+                count += test(At({x, y}));
+            }
+        }
+        return count;
+    }
+
+    TempDirectory data;
+    std::optional<OffscreenSurface> surface;
+    Camera& camera = Spawn<Camera>();
+    Node& canvas = Canvas::Create(Root(), "Canvas").GetNode();
+    Bitmap shot;
+};
+
+TEST_F(RendererTest, SortingOrderBeatsDepthAndTreeOrderBreaksTies) {
+    auto& red = Spawn<SpriteRenderer>(Square(Red), 1);
+    auto& green = Spawn<SpriteRenderer>(Square(Green), 0);
+    green.GetNode().SetPosition({0, 0, -1});
+    Shoot();
+    EXPECT_EQ(At({0, 0}), Red);
+
+    green.SetSortingOrder(1);
+    Shoot();
+    EXPECT_EQ(At({0, 0}), Green);
+
+    red.GetNode().SetAsLastSibling();
+    Box({30, 0}, {20, 20}).Add<Image>(Square(Blue));
+    Shoot();
+    EXPECT_EQ(At({0, 0}), Red);
+    EXPECT_EQ(At({30, 0}), Blue) << "the interface covers the world";
+    EXPECT_EQ(surface->DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, ACardShowsOnlyTheSideThatFacesTheCamera) {
+    Node& card = Root().AddChild("Card").SetPosition({2, 1, 0});
+    card.AddChild("Back").Add<SpriteRenderer>(Square(Blue));
+    auto& face = card.AddChild("Face").SetLocalEuler({0, 180, 0}).Add<SpriteRenderer>(Square(Red));
+    const Vec2 point = camera.WorldToScreen(card.Position());
+
+    for (const auto& [euler, colour] : {std::pair{Vec3(0), Blue}, {{40, 0, 30}, Blue}, {{20, 180, 30}, Red}}) {
+        card.SetLocalEuler(euler);
+        Shoot();
+        EXPECT_EQ(At(point), colour);
+    }
+    card.SetLocalEuler({0, 0, 0}).SetLocalScale({-1, 1, 1});
+    Shoot();
+    EXPECT_EQ(At(point), Blue) << "mirroring does not turn it over";
+
+    face.twoSided = true;
+    Shoot();
+    EXPECT_EQ(At(point), Red);
+}
+
+TEST_F(RendererTest, SlicedBordersKeepTheirSizeAndTheirSides) {
+    const Sprite frame = Art("<rect width='100' height='100' fill='red'/>"
+                             "<rect x='10' y='20' width='60' height='40' fill='blue'/>");
+    Box({0, 0}, {600, 400}).Add<Image>(frame.Sliced({10, 20, 30, 40}));
+    Shoot();
+
+    const Rect all{{-320, -220}, {320, 220}};
+    EXPECT_EQ(Count({{-290, -160}, {270, 180}}, [](uint32_t rgb) { return rgb != Blue; }), 0);
+    EXPECT_EQ(Count(all, [](uint32_t rgb) { return rgb == Red; }), 300 * 200 - 280 * 170);
+}
+
+TEST_F(RendererTest, FillsShowTheirPart) {
+    struct Case {
+        Fill::Method method;
+        float amount;
+        /// The quarters, clockwise from the top right.
+        std::string shown;
+    };
+    auto& image = Box({0, 0}, {200, 200}).Add<Image>(Square(White));
+    using enum Fill::Method;
+    for (const Case& fill : {Case{Horizontal, 0.5f, "..##"},
+                             {Vertical, 0.5f, ".##."},
+                             {Clockwise, 0.25f, "#..."},
+                             {Clockwise, 0.75f, "###."},
+                             {CounterClockwise, 0.25f, "...#"},
+                             {Clockwise, 0, "...."}}) {
+        image.fillMethod = fill.method;
+        image.SetFillAmount(fill.amount);
+        Shoot();
+        std::string shown;
+        for (const Vec2 quarter : {Vec2(50, 50), Vec2(50, -50), Vec2(-50, -50), Vec2(-50, 50)}) {
+            shown += At(quarter) == White ? '#' : '.';
+        }
+        EXPECT_EQ(shown, fill.shown);
+    }
+}
+
+TEST_F(RendererTest, AClipCutsTurnedPicturesAndTextWithoutADrawCall) {
+    Node& window = Box({100, 50}, {200, 100});
+    window.Add<Clip>();
+    window.AddChild("Turned").SetSize({500, 500}).SetLocalEuler({0, 0, 30}).Add<Image>(Square(Red));
+    window.AddChild("Text").SetSize({900, 300}).Add<Label>(Text::Literal("WWWWW"), TextStyle{.size = 160});
+    Box({-300, 0}, {20, 20}).Add<Image>();
+    Shoot();
+
+    EXPECT_EQ(Count({{-200, -300}, {600, 300}}, [](uint32_t rgb) { return rgb != Black; }), 100 * 50);
+    EXPECT_GT(Count({{0, 0}, {200, 100}}, [](uint32_t rgb) { return rgb == White; }), 0);
+    EXPECT_EQ(At({-300, 0}), White);
+    EXPECT_EQ(surface->DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, EdgesAreSharpWhenUprightAndSmoothWhenTurned) {
+    Node& box = Box({0.7f, 0.9f}, {200, 200});
+    box.Add<Image>(Square(White));
+    const auto greys = [&] { return Count({{-200, -200}, {200, 200}}, [](uint32_t rgb) { return rgb % White != 0; }); };
+    Shoot();
+    EXPECT_EQ(greys(), 0);
+
+    box.SetLocalEuler({0, 0, 10});
+    Shoot();
+    EXPECT_GT(greys(), 200);
+}
+
+TEST_F(RendererTest, TextTakesItsColourAndEmojiKeepTheirs) {
+    Box({-200, 0}, {200, 200}).Add<Label>(Text::Literal("H"), TextStyle{.size = 120}, Color::Hex(Blue));
+    Box({200, 0}, {200, 200}).Add<Label>(Text::Literal("🍅"), TextStyle{.size = 120}, Color::Hex(Blue));
+    Shoot();
+
+    const auto reddish = [](uint32_t rgb) { return rgb >> 16 > 200; };
+    EXPECT_GT(Count({{-300, -100}, {-100, 100}}, [](uint32_t rgb) { return rgb == Blue; }), 100);
+    EXPECT_EQ(Count({{-300, -100}, {-100, 100}}, reddish), 0);
+    EXPECT_GT(Count({{100, -100}, {300, 100}}, reddish), 1000);
+}
+
+TEST_F(RendererTest, ParticlesUnderACanvasAreDrawnThereAndCanAddLight) {
+    Box({0, 0}, {400, 400}).Add<Image>(Sprite(), Color::Hex(Red));
+    auto& sparks =
+        Box({100, 0}, {0, 0})
+            .Add<ParticleSystem>(ParticleSettings{.sprite = Square(Green), .blend = Blend::Additive, .size = {40}});
+    sparks.Emit(1);
+    Shoot();
+    EXPECT_EQ(At({115, 0}), Red | Green);
+    EXPECT_EQ(At({125, 0}), Red);
+}
+
+TEST_F(RendererTest, MoreArtThanTheAtlasHoldsIsStillDrawnRight) {
+    constexpr int Side = 400;
+    constexpr uint8_t Pictures = 50;
+    const auto placeOf = [](int index) { return Vec2(-800 + 16 * index, 0); };
+    for (uint8_t i = 0; i < Pictures; ++i) {
+        Bitmap grey{Side, Side, std::vector<uint8_t>(size_t{Side} * Side * 4, 255)};
+        for (size_t red = 0; red < grey.pixels.size(); red += 4) {
+            grey.pixels[red] = i;
+        }
+        Box(placeOf(i) + Vec2(Side - 8, 0), Vec2(2 * Side)).Add<Image>(Sprite::FromBitmap("tile", std::move(grey)));
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        Shoot();
+        for (uint32_t i = 0; i < Pictures; ++i) {
+            ASSERT_EQ(At(placeOf(int(i))), i << 16 | 0xffff) << "frame " << frame;
+        }
+    }
+    EXPECT_LE(surface->DrawCalls(), 2) << "the atlas has grown to hold them all";
+}
+
+TEST_F(RendererTest, ScalingRasterisesAFewSizesAndTheRestingOneExactly) {
+    Node& box = Box({0, 0}, {200, 200});
+    box.Add<Image>(Square(Red));
+    Frames();
+    for (int frame = 1; frame <= 60; ++frame) {
+        box.SetLocalScale(1.5f * float(frame) / 60);
+        surface->Draw();
+    }
+    const auto cached = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(data / "art-cache")) {
+            names.push_back(entry.path().filename());
+        }
+        return names;
+    };
+    EXPECT_LE(cached().size(), 3u);
+
+    for (int frame = 0; frame < 20; ++frame) {
+        surface->Draw();
+    }
+    EXPECT_THAT(cached(), testing::Contains(testing::HasSubstr("150x150")));
+}
+
+TEST_F(RendererTest, ADamagedCacheIsLoggedAndMadeAgain) {
+    Box({0, 0}, {200, 200}).Add<Image>(Square(Green));
+    Shoot();
+    const auto file = std::filesystem::directory_iterator(data / "art-cache")->path();
+    const std::string whole = Files::Read(file).value();
+    std::string flipped = whole;
+    flipped[flipped.size() / 2] ^= 1;
+
+    for (const std::string& content : {flipped, whole.substr(0, 99), whole}) {
+        Files::WriteAtomically(file, content);
+        surface.emplace(844, 390);
+        Shoot();
+        EXPECT_EQ(At({0, 0}), Green);
+        EXPECT_TRUE(Files::Read(file) == whole);
+    }
+    EXPECT_EQ(log.Count("is damaged"), 2);
+}
+
+TEST_F(RendererTest, BrokenPicturesAreLoggedOnceAndDrawNothing) {
+    Box({0, 0}, {200, 200}).Add<Image>(Square(Green));
+    for (const Sprite& broken : {Sprite::Load("no/such/art"), Sprite::Load("no/such/art"), Art("<rect"),
+                                 Sprite::FromSvg("junk", "junk"), Sprite::Icon("no_such_symbol")}) {
+        Box({0, 0}, {200, 200}).Add<Image>(broken);
+    }
+    Shoot();
+    Shoot();
+    EXPECT_EQ(Count({{-100, -100}, {100, 100}}, [](uint32_t rgb) { return rgb != Green; }), 0);
+    EXPECT_EQ(log.Errors().size(), 4u);
+}
+
+TEST_F(RendererTest, ASnapshotIsBlurredAndNeedsADrawnFrame) {
+    EXPECT_FALSE(Renderer::BlurredSnapshot());
+    Box({-422, 0}, {844, 780}).Add<Image>();
+    Shoot();
+    Box({0, 0}, Screen::Size()).Add<Image>(Renderer::BlurredSnapshot());
+    Shoot();
+    EXPECT_EQ(At({-843, 389}), White);
+    EXPECT_EQ(At({400, 0}), Black);
+    EXPECT_NEAR(At({0, 0}) & 0xff, 128, 30);
+}
+
+} // namespace
