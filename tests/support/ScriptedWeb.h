@@ -9,8 +9,7 @@
 
 #include <httplib.h>
 
-#include "Platform/Core/MainLoop.h"
-#include "Platform/Net/HttpClient.h"
+#include "support/AwaitHttp.h"
 
 /// A web server on loopback that gives the answers it is told to, 404 otherwise, and remembers what it was asked.
 class ScriptedWeb {
@@ -53,23 +52,6 @@ public:
     std::vector<httplib::Request> Requests() const {
         const std::lock_guard lock(_mutex);
         return _requests;
-    }
-
-    /// Blocks, with the clocks standing still, until no request is in flight.
-    static void Drain() {
-        while (engine::HttpClient::InFlight() > 0) {
-            engine::HttpClient::WaitForProgress(std::chrono::milliseconds(100));
-        }
-    }
-
-    /// Runs frames until the task is done, never ahead of the network.
-    template <class T>
-    static T Await(const engine::Task<T>& task) {
-        while (!task.IsDone()) {
-            Drain();
-            engine::MainLoop::Step(1.0 / 60);
-        }
-        return task.Result();
     }
 
 private:

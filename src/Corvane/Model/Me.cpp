@@ -8,6 +8,14 @@
 #include "Platform/Data/Preferences.h"
 
 namespace KW {
+namespace {
+
+/// An entry that the merge had to skip must not count as the first value reported.
+bool IsWholeNumber(const Value& entry) {
+    return ParseNumber<std::int64_t>(entry.ToString()).has_value();
+}
+
+} // namespace
 
 Me Me::Player;
 
@@ -23,12 +31,11 @@ float Me::LevelProgress() const {
 }
 
 void Me::Update(const Dynamic& packet) {
-    const JsonValue changes = ToJson(packet);
-    MergeJson(changes, Player, R::DefaultJsonSerializerSettings());
-    if (!changes["money"].IsNull() && Player.OldMoney < 0) {
+    MergeJson(ToJson(packet), Player, R::DefaultJsonSerializerSettings());
+    if (IsWholeNumber(packet["money"]) && Player.OldMoney < 0) {
         Player.OldMoney = Player.Money;
     }
-    if (!changes["level"].IsNull() && Player.OldLevelProgress < 0) {
+    if (IsWholeNumber(packet["level"]) && Player.OldLevelProgress < 0) {
         Player.OldLevelProgress = Player.LevelProgress();
     }
     if (Player.MaxProductGroupId == 0) {
