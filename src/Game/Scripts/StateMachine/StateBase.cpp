@@ -1,0 +1,8 @@
+#include "Game/Scripts/StateMachine/StateBase.h"
+
+#include "Game/Scripts/StateMachine/StateMachine.h"
+
+void StateBase::Initialize(StateMachine& owner) {
+    cts = {};
+    stateMachine = owner;
+}
