@@ -22,6 +22,8 @@ constexpr float MostTexelsPerPixel = 2.05f;
 constexpr float FewestTexelsInMotion = 0.75f;
 /// A card that turns over narrows to nothing, and must not be rasterised again on the way.
 constexpr float LeastAspect = 0.7f;
+/// In pixels. Specks that shrink away share the raster of this size.
+constexpr float SmallestSteppedSide = 12;
 /// Against the screen's area: no raster is larger.
 constexpr float MostScreens = 2;
 constexpr float SmallestEmPixels = 6;
@@ -106,7 +108,7 @@ PixelSize ImageStore::ChooseSize(const Picture& picture, Vec2 size, const Footpr
         return exact;
     }
     const Vec2 density = glm::max(footprint.pixelsPerUnit, Longer(footprint.pixelsPerUnit) * LeastAspect);
-    const Vec2 needed = size * density;
+    const Vec2 needed = size * density * std::max(SmallestSteppedSide / Longer(size * density), 1.f);
     const bool backdrop = needed.x * needed.y > LargestOversampledArea;
     const float fewestTexels = footprint.upright || backdrop ? FewestTexelsInMotion : 1;
     const PixelSize least = Limited(picture, needed * fewestTexels);

@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr float ShortestCycle = 0.01f;
+/// In degrees, too little to see. What stands exactly upright is snapped to pixels and rasterised for its very size,
+/// which would make particles jerk and give each a raster of its own.
+constexpr float Tilt = 0.2f;
 
 const Sprite& SoftDot() {
     static const Sprite dot = Sprite::FromSvg("SoftDot", R"svg(
@@ -200,7 +203,7 @@ void ParticleSystem::PaintParticles(Painter& painter, Quat facing, Color tint) c
     for (const Particle& particle : _particles) {
         const float life = particle.age / particle.lifetime;
         const float scale = particle.size * settings.sizeOverLife.Evaluate(life) * scalePerSize;
-        const Quat turn = glm::angleAxis(glm::radians(particle.rotation), Vec3(0, 0, 1));
+        const Quat turn = glm::angleAxis(glm::radians(particle.rotation + Tilt), Vec3(0, 0, 1));
         Mat4 transform = glm::mat4_cast(plane * turn) * scale;
         transform[3] = glm::vec4(settings.worldSpace ? particle.position : node.TransformPoint(particle.position), 1);
         painter.SetTransform(transform);
