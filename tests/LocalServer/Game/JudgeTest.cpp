@@ -1,9 +1,12 @@
 #include "LocalServer/Game/Judge.h"
 
-#include <numeric>
+#include <bit>
 
 #include <gmock/gmock.h>
 
+#include "Game/Scripts/Table/CardController/Rules/HandEvaluator.h"
+#include "Game/Scripts/Table/CardController/Rules/SorterDefault.h"
+#include "Game/Scripts/Table/CardController/Rules/SorterJoker.h"
 #include "LocalServer/Game/Random.h"
 #include "support/CardNames.h"
 
@@ -72,19 +75,24 @@ Cards AllCards(const Arrangement& arrangement) {
     return cards;
 }
 
+/// A shuffled deck of only a few neighbouring ranks, in which melds cross and lay-offs are common.
+Cards NarrowDeck(Random& random, int ranks, int jokers) {
+    const int lowRank = random.Between(0, RankCount - ranks);
+    Cards deck(jokers, Joker);
+    for (Card card = 0; card < Joker; ++card) {
+        if (RankOf(card) >= lowRank && RankOf(card) < lowRank + ranks) {
+            deck.push_back(card);
+        }
+    }
+    random.Shuffle(deck);
+    return deck;
+}
+
 TEST(Judge, AgreesWithBruteForceOnSeededHands) {
     Random random(1);
     std::size_t layOffs = 0;
     for (int trial = 0; trial < 120; ++trial) {
-        // A deck of only seven ranks makes melds cross and lay-offs common.
-        const int lowRank = random.Between(0, 6);
-        Cards deck(trial % 3, Joker);
-        for (Card card = 0; card < Joker; ++card) {
-            if (RankOf(card) >= lowRank && RankOf(card) < lowRank + 7) {
-                deck.push_back(card);
-            }
-        }
-        random.Shuffle(deck);
+        const Cards deck = NarrowDeck(random, 7, trial % 3);
         const Cards hand(deck.begin(), deck.begin() + 11);
         const Cards defender(deck.begin() + 11, deck.begin() + 21);
         SCOPED_TRACE(testing::PrintToString(hand) + testing::PrintToString(defender));
@@ -106,6 +114,24 @@ TEST(Judge, AgreesWithBruteForceOnSeededHands) {
         layOffs += result.layOffs.size();
     }
     EXPECT_GT(layOffs, 50U);
+}
+
+TEST(Judge, AcceptsEveryKnockThatTheClientOffers) {
+    using namespace Brindlewood;
+    Random random(2);
+    int offers = 0;
+    for (int trial = 0; trial < 1500; ++trial) {
+        Cards hand = NarrowDeck(random, 4 + trial % 5, trial % 3);
+        hand.resize(HandSize + 1);
+        const Cards sorted = Holds(hand, Joker) ? SorterJoker::Sort(hand) : SorterDefault::Sort(hand);
+        for (const Cards& order : {hand, sorted}) {
+            const auto seen = HandEvaluator::SplitIntoMelds(order);
+            const int knockValue = seen.deadWoodScore - seen.biggestDeadWoodScore;
+            ASSERT_LE(Judge::BestFinish(order).rest.points, knockValue) << testing::PrintToString(order);
+            offers += knockValue <= 10;
+        }
+    }
+    EXPECT_GT(offers, 500);
 }
 
 TEST(Judge, ScoresEachEnding) {
