@@ -27,13 +27,38 @@ private:
     std::map<std::string, std::shared_ptr<detail::Picture>, std::less<>> _pictures;
 };
 
+/// A picture's text with the part libraries that it includes written in, as the rasteriser opens no file itself.
+/// Libraries include nothing in their turn. Nothing when the picture or one of its libraries cannot be read.
+std::optional<std::string> ReadArt(const std::filesystem::path& file) {
+    constexpr std::string_view Opening = "<xi:include href=\"";
+    constexpr std::string_view Closing = "\"/>";
+    std::optional<std::string> svg = Files::Read(file);
+    if (!svg) {
+        return std::nullopt;
+    }
+    for (size_t at = svg->find(Opening); at != svg->npos; at = svg->find(Opening, at)) {
+        const size_t start = at + Opening.size();
+        const size_t end = svg->find(Closing, start);
+        if (end == svg->npos) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> parts = Files::Read(file.parent_path() / svg->substr(start, end - start));
+        if (!parts) {
+            return std::nullopt;
+        }
+        svg->replace(at, end + Closing.size() - at, *parts);
+        at += parts->size();
+    }
+    return svg;
+}
+
 } // namespace
 
 Sprite Sprite::Load(std::string_view name) {
     static Library art;
     return Sprite(art.Get(name, [&] {
         const std::string owned(name);
-        return detail::MakeSvgPicture(owned, Files::Read(Files::Asset("art/" + owned + ".svg")));
+        return detail::MakeSvgPicture(owned, ReadArt(Files::Asset("art/" + owned + ".svg")));
     }));
 }
 
