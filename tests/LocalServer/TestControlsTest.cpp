@@ -1,0 +1,58 @@
+#include "LocalServer/ServerTest.h"
+#include "support/CardNames.h"
+
+namespace server {
+namespace {
+
+using Controls = ServerTest;
+
+TEST_F(Controls, SignInAndWelcomeCanBeSpoiled) {
+    controls.SetBanned(true);
+    EXPECT_EQ(bob.SignIn()["code"], -3);
+    controls.SetBanned(false);
+    controls.SetDeadFirstPort(true);
+    EXPECT_FALSE(LoopbackSocket(std::stoi(bob.SignIn()["gamePortAlternatives"].ToString())).open);
+
+    controls.SetSilent(true);
+    bob.Connect();
+    EXPECT_EQ(Heard(bob), "");
+
+    controls.SetSilent(false);
+    controls.WithholdAcceptance(true);
+    controls.SetOutgoingHook([](int, Dynamic& message) { return message["c"] == Command::Update; });
+    bob.Connect();
+    EXPECT_EQ(Heard(bob), "player list lobby bonusinfo event");
+}
+
+TEST_F(Controls, TheBotFollowsItsScriptAndQuitsOnRequest) {
+    const int king = CardNamed("Ks");
+    controls.QueueDeal({.upCard = CardNamed("2c"), .stock = {king}, .playerStarts = false});
+    controls.ScriptBot({{Move::Kind::Pass}, {Move::Kind::DrawStock}, {Move::Kind::Throw, king}});
+    ann.Get("*");
+    Wait(20 * Second);
+    ann.Play({Move::Kind::Pass});
+    Wait(5 * Second);
+    EXPECT_EQ(controls.TableOf(ann.Id())->discards, CardsNamed("2c Ks"));
+
+    Heard(ann);
+    controls.MakeOpponentQuit(ann.Id());
+    EXPECT_EQ(Heard(ann), "player gameback player seat");
+}
+
+TEST_F(Controls, AHouseFriendWritesAndLeavesOnAFreeRunningServer) {
+    Options options = MakeOptions("free");
+    options.stepped = false;
+    LocalServer running(options);
+    ScriptedClient client(running);
+    const int friendId = running.Controls().HouseBefriends(client.Join().Id());
+    running.Controls().HouseMessages(friendId, client.Id(), "Hello");
+    running.Controls().SetHouseOnline(friendId, false);
+
+    const auto next = [&] { return client.Expect([](const Dynamic& message) { return message.ContainsKey("p"); }); };
+    EXPECT_EQ(next()["p"]["rel"], 1);
+    EXPECT_EQ(next()["p"]["unreadcount"], 1);
+    EXPECT_EQ(next()["p"]["online"], false);
+}
+
+} // namespace
+} // namespace server
