@@ -150,6 +150,7 @@ private:
     void MatchStockToServer();
     Sequence OpponentPickCard(CardPile& from, Vec3 rotation);
     Sequence PutDraggedCardBack(int throwCardNo, bool force);
+    void Discard(Card& card);
 
     /// The steps of the deal under way, which must not go on moving cards that were cleared.
     std::vector<Sequence> _dealSteps;
