@@ -2,8 +2,9 @@
 
 #include "Corvane/Managers/AudioManager.h"
 #include "Game/Scripts/Table/CardController/CardLayer.h"
+#include "Game/Scripts/Util/Utils.h"
 #include "Platform/Input/Input.h"
-#include "Platform/UI/EventSystem.h"
+
 
 namespace {
 
@@ -20,7 +21,7 @@ void DragController::OnFrame() {
     if (fullDisable) {
         return;
     }
-    if (Input::PointerPressed() && !_clicked && !EventSystem::IsPointerOverInterface()) {
+    if (Input::PointerPressed() && !_clicked && !Utils::IsOverUIElement()) {
         OnClick();
     }
     // Before the release, so that a flick counts where it ends.

@@ -1,0 +1,178 @@
+#include "Game/Scripts/Table/CardController/OpponentFan.h"
+#include "support/CardTableTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+const std::string Ten = "3h 4h 5h Qs Qd Qc As 2d 4c 8c";
+
+class CardLayerTest : public CardTableTest {
+protected:
+    Sequence StartDeal() {
+        cards->playerHandCards = CardsNamed(Ten);
+        cards->discardedCards = CardsNamed("9d");
+        const Sequence deal = Sequence::Create(nullptr);
+        deal.Chain(cards->Shuffle(false));
+        deal.Chain(cards->Deal(false));
+        return deal.Chain(cards->DealDiscard(false));
+    }
+
+    static int OpponentBacks() { return Scenes::Find<OpponentFan>()->Shown(); }
+
+    /// Every card that was ever made lies in the pool again, hidden.
+    void ExpectAllInPool(int made) const {
+        const Node& pool = cards->cardPool->GetNode();
+        EXPECT_EQ(cards->cardPool->Count(), made);
+        EXPECT_EQ(pool.ChildCount(), made);
+        for (const Node* card : pool.Children()) {
+            EXPECT_FALSE(card->ActiveSelf());
+            EXPECT_EQ(card->LocalPosition(), Vec3(0));
+        }
+    }
+};
+
+TEST_F(CardLayerTest, TheDealEndsWithinTheServersAllowanceWithEveryCardInPlace) {
+    cards->totalCardsInDeck = 54;
+    int stockCount = 0;
+    cards->OnDeckCountChanged = [&](int count, Vec3) { stockCount = count; };
+
+    const Sequence deal = StartDeal();
+    Seconds(5);
+
+    EXPECT_FALSE(deal.IsAlive());
+    ExpectHand(Ten);
+    EXPECT_EQ(OpponentBacks(), 10);
+    EXPECT_EQ(stockCount, 33);
+    EXPECT_EQ(UpCard().No(), CardNamed("9d"));
+    EXPECT_GT(UpCard().GetNode().TransformDirection({0, 0, 1}).y, 0.99f);
+    for (const Ref<Card>& card : cards->deckPile->Cards) {
+        EXPECT_LT(card->GetNode().TransformDirection({0, 0, 1}).y, -0.99f);
+        EXPECT_EQ(card->CanCollide(), card == &Stock());
+    }
+}
+
+TEST_F(CardLayerTest, ClearingDuringTheDealOrADragLeavesNothingBehind) {
+    for (const double seconds : {0.5, 2.0, 4.0}) {
+        StartDeal();
+        Seconds(seconds);
+        cards->ClearAllCards().Forget();
+        Seconds(5);
+        ExpectAllInPool(52);
+        EXPECT_EQ(OpponentBacks(), 0);
+    }
+
+    Lay(Ten);
+    Press(Held("As"));
+    MoveTo(OverTable);
+    cards->ClearAllCards().Forget();
+    LetGo();
+    ExpectAllInPool(52);
+}
+
+TEST_F(CardLayerTest, AFadeThatIsOvertakenSparesTheNextHand) {
+    Lay(Ten);
+    cards->ClearTableCards().Forget();
+    Frames(5);
+    EXPECT_LT(Stock().Fade(), 1);
+
+    Lay(Ten);
+    EXPECT_EQ(cards->deckPile->Count(), 31);
+    EXPECT_EQ(Stock().Fade(), 1);
+
+    cards->ClearTableCards().Forget();
+    Settle();
+    EXPECT_EQ(cards->deckPile->Count() + cards->throwPile->Count(), 0);
+}
+
+TEST_F(CardLayerTest, ARebuildTakesTheStockCountFromTheServer) {
+    Lay(Ten, "9d 2c 7s", 11);
+    EXPECT_EQ(cards->deckPile->Count(), 28);
+    EXPECT_EQ(OpponentBacks(), 11);
+    EXPECT_EQ(NumbersOf(cards->throwPile->Cards), CardsNamed("9d 2c 7s"));
+
+    Lay(Ten + " Kh", "", 14);
+    EXPECT_EQ(cards->deckPile->Count(), 27);
+    EXPECT_EQ(OpponentBacks(), 10);
+    EXPECT_TRUE(CardProbe::FindPressPoint(Stock()));
+    ExpectHand(Ten + " Kh");
+}
+
+TEST_F(CardLayerTest, TheOpponentTakesADiscardThatIsStillSlidingAndThrowsAnother) {
+    Lay(Ten + " Kh");
+    cards->ThrowCard(CardNamed("As"));
+    Frames(5);
+    const Card& taken = UpCard();
+    cards->OpponentPickCardFromThrowZone();
+    Settle();
+    EXPECT_EQ(taken.No(), Card::Hidden);
+    EXPECT_EQ(taken.GetNode().Position(), cards->opponentPile->GetNode().Position());
+    EXPECT_EQ(OpponentBacks(), 11);
+
+    cards->OpponentThrowCard(Card::Joker);
+    Settle();
+    EXPECT_EQ(NumbersOf(cards->throwPile->Cards), CardsNamed("9d X"));
+    EXPECT_EQ(OpponentBacks(), 10);
+    EXPECT_NEAR(UpCard().GetNode().WorldScale().x, 1, 0.01f);
+    EXPECT_TRUE(CardProbe::FindPressPoint(UpCard()));
+}
+
+TEST_F(CardLayerTest, TheServerDiscardsWhileTheDrawnCardIsHeld) {
+    Lay(Ten);
+    drag->ChangeControl(true, true, false);
+    Press(Stock());
+    MoveTo(OverTable);
+    moves.clear();
+
+    cards->ThrowCard(CardNamed("8c"));
+    Frames();
+    LetGo();
+
+    ExpectHand("3h 4h 5h Qs Qd Qc As 2d 4c Ks");
+    EXPECT_THAT(moves, ElementsAre("moved with 10"));
+    EXPECT_THAT(reports, ElementsAre(NumbersOf(hand->handCardList)));
+    EXPECT_EQ(UpCard().No(), CardNamed("8c"));
+}
+
+TEST_F(CardLayerTest, ADiscardThatTheHandLacksIsStillLaid) {
+    Lay(Ten);
+    cards->ThrowCard(CardNamed("7d"));
+    Settle();
+    ExpectHand(Ten);
+    EXPECT_EQ(NumbersOf(cards->throwPile->Cards), CardsNamed("9d 7d"));
+}
+
+TEST_F(CardLayerTest, ACardComesBackFromThePoolAsNew) {
+    Card& card = cards->cardPool->GetCard();
+    const float shadow = card.shadowDeckRenderer->Alpha();
+    card.SetHighlightNo(1);
+    card.SetBlocked(true);
+    EXPECT_EQ(card.frontRenderer->Tint(), card.surfaceBlockedHighlightColors[1]);
+    card.SetLayOff(0);
+    card.SetFade(0);
+    card.SetNo(Card::Joker + 1);
+    EXPECT_FALSE(card.GetNode().ActiveSelf());
+
+    cards->cardPool->ReturnCard(card);
+    cards->cardPool->ReturnCard(card);
+
+    EXPECT_EQ(cards->cardPool->Count(), 1);
+    ASSERT_EQ(&cards->cardPool->GetCard(), &card);
+    EXPECT_TRUE(card.GetNode().ActiveSelf());
+    EXPECT_EQ(card.frontRenderer->Tint(), Color::White);
+    EXPECT_EQ(card.highlightBorderRenderer->Alpha(), 0);
+    EXPECT_EQ(card.shadowDeckRenderer->Alpha(), shadow);
+    EXPECT_FALSE(card.layOffOutline->GetNode().ActiveSelf());
+}
+
+TEST_F(CardLayerTest, AReturnedShadowRestsBeforeItIsUsedAgain) {
+    ShadowPool& pool = *drag->shadowPool;
+    FakeShadow& first = pool.GetShadow();
+    pool.ReturnShadow(first);
+    Seconds(0.9);
+    EXPECT_NE(&pool.GetShadow(), &first);
+    Seconds(0.2);
+    EXPECT_EQ(&pool.GetShadow(), &first);
+}
+
+} // namespace
