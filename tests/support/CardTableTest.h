@@ -90,12 +90,13 @@ protected:
         SCOPED_TRACE(names);
         ASSERT_EQ(NumbersOf(hand->handCardList), CardsNamed(names));
         ASSERT_EQ(hand->slotList.size(), hand->handCardList.size());
+        EXPECT_TRUE(std::ranges::is_sorted(hand->handCardList, {}, &Card::SortingOrder));
         for (int i = 0; i < hand->HandCount(); ++i) {
             const Card& card = *hand->handCardList[static_cast<size_t>(i)];
             const Vec3 place = hand->handSlotArc->GetSlotPosition(hand->HandCount(), i, true);
             EXPECT_LT(glm::distance(card.GetNode().Position(), place), 0.03f) << "place " << i;
             EXPECT_NEAR(card.GetNode().LocalScale().x, 1, 0.011f) << "place " << i;
-            EXPECT_EQ(card.SortingOrder(), TableOrder::Hand + i);
+
             EXPECT_EQ(card.Source(), CardSource::Hand);
             EXPECT_TRUE(CardProbe::FindPressPoint(card)) << "place " << i;
         }

@@ -5,7 +5,6 @@
 #include "Game/Scripts/Util/Utils.h"
 #include "Platform/Input/Input.h"
 
-
 namespace {
 
 /// Farther than a neighbour from every place of the hand.

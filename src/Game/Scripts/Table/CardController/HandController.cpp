@@ -4,7 +4,6 @@
 
 #include "Corvane/Managers/AudioManager.h"
 #include "Game/Scripts/Table/CardController/CardLayer.h"
-#include "Game/Scripts/Table/CardController/Rules/HandEvaluator.h"
 #include "Game/Scripts/Table/CardController/Rules/SorterDefault.h"
 #include "Game/Scripts/Table/CardController/Rules/SorterJoker.h"
 
@@ -13,19 +12,17 @@ using namespace Brindlewood;
 namespace {
 
 constexpr size_t UsualHandSize = 10;
-constexpr int RanksPerSuit = 13;
-constexpr int ShortestMeld = 3;
 constexpr float InPlaceDistance = 0.01f;
 constexpr float InPlaceAngle = 0.01f;
 
 /// A joker comes after the aces.
 std::pair<int, int> RankThenSuit(const Ref<Card>& card) {
-    return {card->No() % RanksPerSuit, card->No() / RanksPerSuit};
+    return {RankOf(card->No()), SuitOf(card->No())};
 }
 
 /// The melds where they are, then the deadwood in rising order.
 CardList WithDeadwoodLast(CardList hand) {
-    CardList deadwood = HandEvaluator::SplitIntoMelds(hand).deadWoodCards;
+    CardList deadwood = HandController::SplitIntoMeldsOptimization(hand).deadWoodCards;
     std::ranges::stable_sort(deadwood, {}, RankThenSuit);
     std::erase_if(hand, [&](const Ref<Card>& card) { return IndexOf(deadwood, *card) >= 0; });
     hand.insert(hand.end(), deadwood.begin(), deadwood.end());
@@ -62,8 +59,12 @@ int HandController::GetIndexFromWorldPosition(Vec3 mouseWorldPosition) const {
     return x <= slotX(0) ? 0 : HandCount() - 1;
 }
 
+HandEvaluator::Result HandController::SplitIntoMeldsOptimization(const CardList& cards) {
+    return HandEvaluator::SplitIntoMelds(cards);
+}
+
 HandController::DeadWoodScore HandController::GetDeadWoodScore() {
-    const auto result = HandEvaluator::SplitIntoMelds(handCardList);
+    const auto result = SplitIntoMeldsOptimization(handCardList);
     _lastDeadWoodScore = result.deadWoodScore;
     if (result.melds.size() > _lastMeldHandsCount) {
         AudioManager::PlaySoundEffect(AudioManager::Sounds().setPer);
@@ -205,7 +206,7 @@ void HandController::Swap(Card& card, int targetIndex) {
 void HandController::SortHand() {
     const bool hasJoker = std::ranges::count(handCardList, Card::Joker, &Card::No) > 0;
     CardList order = hasJoker ? SorterJoker::Sort(handCardList) : SorterDefault::Sort(handCardList);
-    if (HandEvaluator::SplitIntoMelds(order).deadWoodScore >= _lastDeadWoodScore) {
+    if (SplitIntoMeldsOptimization(order).deadWoodScore >= _lastDeadWoodScore) {
         order = WithDeadwoodLast(handCardList);
         if (NumbersOf(order) != NumbersOf(handCardList)) {
             AudioManager::PlaySoundEffect(AudioManager::Sounds().setHandWithoutSetPer);
@@ -278,7 +279,7 @@ void HandController::CardBlockInHand(int blockedNo) {
 }
 
 void HandController::UpdateCardHighlights(const Card* ignoredCard) {
-    std::vector<CardList> melds = HandEvaluator::SplitIntoMelds(handCardList).melds;
+    std::vector<CardList> melds = SplitIntoMeldsOptimization(handCardList).melds;
     if (ignoredCard) {
         for (CardList& meld : melds) {
             LiftOut(meld, *ignoredCard);
@@ -286,7 +287,8 @@ void HandController::UpdateCardHighlights(const Card* ignoredCard) {
         std::erase(melds, CardList{});
     }
     for (const Ref<Card>& card : handCardList) {
-        const auto meld = std::ranges::find_if(melds, [&](const CardList& cards) { return IndexOf(cards, *card) >= 0; });
+        const auto meld =
+            std::ranges::find_if(melds, [&](const CardList& cards) { return IndexOf(cards, *card) >= 0; });
         card->SetHighlightNo(meld == melds.end() ? Card::Unmarked : static_cast<int>(meld - melds.begin()));
     }
 }

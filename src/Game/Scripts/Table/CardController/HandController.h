@@ -5,6 +5,7 @@
 
 #include "Game/Scripts/Table/CardController/CardPool.h"
 #include "Game/Scripts/Table/CardController/HandSlotArc.h"
+#include "Game/Scripts/Table/CardController/Rules/HandEvaluator.h"
 
 class CardLayer;
 
@@ -43,6 +44,8 @@ public:
     /// The card is in the hand, and `index` is another place of it.
     bool IsSwap(const Card& card, int index) const;
     int GetIndexFromWorldPosition(Vec3 mouseWorldPosition) const;
+    /// The result is the caller's own, to change as it likes.
+    static Brindlewood::HandEvaluator::Result SplitIntoMeldsOptimization(const CardList& cards);
     /// Evaluates the hand, announces a new meld and raises `OnDeadWoodChanged`.
     DeadWoodScore GetDeadWoodScore();
 
