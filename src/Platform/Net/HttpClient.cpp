@@ -31,6 +31,7 @@ public:
     HttpResponse TakeResponse() { return std::move(_response); }
 
     static inline int inFlight = 0;
+    static inline std::size_t timedOut = 0;
 
 private:
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self);
@@ -160,7 +161,11 @@ Task<HttpResponse> Send(HttpRequest request) {
         co_await NextFrame();
         Pump();
     } while (!transfer.IsDone() && Time::Real() < deadline);
-    co_return transfer.IsDone() ? transfer.TakeResponse() : HttpResponse{.error = "Request timeout"};
+    if (!transfer.IsDone()) {
+        ++Transfer::timedOut;
+        co_return HttpResponse{.error = "Request timeout"};
+    }
+    co_return transfer.TakeResponse();
 }
 
 bool IsWebAddress(std::string_view url) {
@@ -170,6 +175,10 @@ bool IsWebAddress(std::string_view url) {
 
 int InFlight() {
     return Transfer::inFlight;
+}
+
+std::size_t TimedOut() {
+    return Transfer::timedOut;
 }
 
 void WaitForProgress(std::chrono::milliseconds limit) {

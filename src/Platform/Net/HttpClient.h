@@ -47,6 +47,8 @@ bool IsWebAddress(std::string_view url);
 
 /// The requests that still wait for the network.
 int InFlight();
+/// The requests that have been given up since the start.
+std::size_t TimedOut();
 
 /// Blocks until one of them can move on or `limit` has passed, and moves them on. Their tasks resume with the next
 /// frame.

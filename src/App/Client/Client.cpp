@@ -1,0 +1,56 @@
+#include "App/Client/Client.h"
+
+#include <csignal>
+
+#include "Corvane/GameConfiguration.h"
+#include "Game/Scenes/GameScenes.h"
+#include "Game/Scripts/Util/LocaleFormatters.h"
+#include "Platform/Base/Files.h"
+#include "Platform/Core/Application.h"
+#include "Platform/Core/MainLoop.h"
+#include "Platform/Core/Random.h"
+#include "Platform/Core/Scenes.h"
+#include "Platform/Services/EventLog.h"
+
+using namespace engine;
+
+Client::Client(const ClientOptions& options, server::Options serverOptions) : _options(options) {
+    std::signal(SIGPIPE, SIG_IGN);
+
+    auto configuration = KW::GameConfiguration::Load(options.configFile);
+    if (!options.api.empty()) {
+        configuration.SetApiUrl(options.api);
+    }
+    if (!Files::MakePrivateDirectory(options.dataDirectory)) {
+        throw KW::ConfigurationError("The data directory " + options.dataDirectory.string() + " cannot be made");
+    }
+    Application::SetDataDirectory(options.dataDirectory);
+    EventLog::Open(options.dataDirectory);
+    if (options.seed) {
+        Random::Seed(*options.seed);
+    }
+
+    if (!configuration.HasApiUrl()) {
+        serverOptions.dataDirectory = options.dataDirectory;
+        serverOptions.sharedKey = configuration.sharedKey;
+        serverOptions.payloadMarker = configuration.payloadMarker;
+        serverOptions.seed = options.seed;
+        _server = std::make_unique<server::LocalServer>(std::move(serverOptions));
+        configuration.SetApiUrl(_server->ApiUrl());
+    }
+    KW::GameConfiguration::Install(std::move(configuration));
+}
+
+Client::~Client() {
+    Stop();
+}
+
+void Client::Start() {
+    RegisterLocaleFormatters();
+    RegisterGameScenes();
+    Scenes::Load(_options.scene.empty() ? "LoginScene" : _options.scene);
+}
+
+void Client::Stop() {
+    MainLoop::Shutdown();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Platform/Core/Math.h"
+
+/// What the command line of the game or the driver says.
+struct ClientOptions {
+    std::filesystem::path dataDirectory;
+    /// Laid over config/client.json.
+    std::filesystem::path configFile;
+    /// Another server than the one in this process.
+    std::string api;
+    /// In pixels.
+    std::optional<glm::ivec2> size;
+    std::optional<uint64_t> seed;
+    bool debug = false;
+    /// One of the developers' scenes, in place of the login.
+    std::string scene;
+};
+
+/// The whole of a `main`: reads the options and runs `program` with them. A bad option or setting ends with one line
+/// and status 2, any other failure with one line and status 1.
+int RunProgram(const std::string& description, int argc, char** argv,
+               const std::function<void(const ClientOptions&)>& program);

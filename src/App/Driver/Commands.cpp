@@ -1,0 +1,116 @@
+#include "App/Driver/Commands.h"
+
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "App/Driver/Driver.h"
+#include "App/Driver/Inspection.h"
+#include "Corvane/Model/Me.h"
+#include "Platform/Core/Scenes.h"
+#include "Platform/Graphics/Screen.h"
+
+using namespace engine;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+/// Reads its arguments from the request and adds what it has to say to the answer.
+using Command = void (*)(Driver& driver, const Json& request, Json& answer);
+
+constexpr double LongestStep = 7 * 24 * 3600;
+
+template <class T>
+T Argument(const Json& request, const char* name) {
+    try {
+        return request.at(name).get<T>();
+    } catch (const Json::exception&) {
+        throw std::runtime_error(fmt::format("\"{}\" is missing or of the wrong kind", name));
+    }
+}
+
+double Seconds(const Json& request) {
+    const auto seconds = Argument<double>(request, "seconds");
+    if (seconds < 0 || seconds > LongestStep) {
+        throw std::runtime_error(fmt::format("\"seconds\" must be from 0 to {}", LongestStep));
+    }
+    return seconds;
+}
+
+double Tidy(float pixels) {
+    return std::round(double(pixels) * 10) / 10;
+}
+
+Json Describe(const Node& node) {
+    Json entry{{"name", node.Name()}, {"path", node.Path()}, {"components", Json::array()}};
+    for (const auto& component : node.Components()) {
+        entry["components"].push_back(component->TypeName());
+    }
+    if (const auto rect = inspect::ScreenRectOf(node)) {
+        const Vec2 corner = Screen::ToPixels({rect->min.x, rect->max.y});
+        const Vec2 size = rect->Size() * Screen::PixelsPerUnit();
+        entry["rect"] = {Tidy(corner.x), Tidy(corner.y), Tidy(size.x), Tidy(size.y)};
+    }
+    if (const auto text = inspect::TextOf(node)) {
+        entry["text"] = *text;
+    }
+    return entry;
+}
+
+void State(Driver&, const Json&, Json& answer) {
+    answer["scene"] = Scenes::ActiveName();
+    answer["state"] = inspect::StateName();
+    answer["dialogs"] = inspect::DialogNames();
+    answer["money"] = KW::Me::Player.Money;
+}
+
+void Tree(Driver&, const Json&, Json& answer) {
+    Json& nodes = answer["nodes"] = Json::array();
+    inspect::ForEachActiveNode([&nodes](const Node& node) { nodes.push_back(Describe(node)); });
+}
+
+void Pointer(Driver& driver, const Json& request, Json&) {
+    constexpr double Reach = 1e5;
+    const auto pixels = [&](const char* axis) { return std::clamp(Argument<double>(request, axis), -Reach, Reach); };
+    driver.Pointer(Screen::FromPixels({pixels("x"), pixels("y")}), Argument<bool>(request, "down"));
+}
+
+// clang-format off
+const std::map<std::string, Command> Commands{
+    {"step",       [](Driver& driver, const Json& request, Json&) { driver.Step(Seconds(request)); }},
+    {"state",      State},
+    {"tree",       Tree},
+    {"pointer",    Pointer},
+    {"tap",        [](Driver& driver, const Json& request, Json&) { driver.Tap(Argument<std::string>(request, "name")); }},
+    {"type",       [](Driver& driver, const Json& request, Json&) { driver.Type(Argument<std::string>(request, "text")); }},
+    {"key",        [](Driver& driver, const Json& request, Json&) { driver.Key(Argument<std::string>(request, "key")); }},
+    {"screenshot", [](Driver& driver, const Json& request, Json&) { driver.Screenshot(Argument<std::string>(request, "file")); }},
+    {"pause",      [](Driver& driver, const Json& request, Json&) { driver.Pause(Seconds(request)); }},
+    {"quit",       [](Driver& driver, const Json&, Json&) { driver.Quit(); }},
+};
+// clang-format on
+
+Json Answer(Driver& driver, std::string_view line) {
+    try {
+        const Json request = Json::parse(line, nullptr, false);
+        if (!request.is_object()) {
+            throw std::runtime_error("A command is one JSON object on a line");
+        }
+        const auto name = Argument<std::string>(request, "do");
+        const auto command = Commands.find(name);
+        if (command == Commands.end()) {
+            throw std::runtime_error("There is no command named " + name);
+        }
+        Json answer{{"ok", true}};
+        command->second(driver, request, answer);
+        return answer;
+    } catch (const std::exception& failure) {
+        return {{"ok", false}, {"error", failure.what()}};
+    }
+}
+
+} // namespace
+
+std::string RunCommand(Driver& driver, std::string_view line) {
+    return Answer(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace);
+}

@@ -1,0 +1,22 @@
+#include "App/Client/Client.h"
+#include "Platform/Audio/AudioDevice.h"
+#include "Platform/Window/Window.h"
+
+namespace {
+
+constexpr const char* Title = "Corvane Gin Rummy";
+
+void Play(const ClientOptions& options) {
+    Client client(options);
+    engine::Window window({Title, engine::Sprite::Load("ui/emblem"), options.size});
+    const engine::AudioDevice speakers;
+    client.Start();
+    window.Run();
+    client.Stop();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunProgram(Title, argc, argv, Play);
+}

@@ -1,0 +1,225 @@
+#include "support/Journey.h"
+
+#include <cstdio>
+
+#include <fmt/ranges.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Platform/Base/Files.h"
+
+namespace {
+
+/// Looking is dearer than a frame, so waits for something on screen look only this often.
+constexpr int FramesBetweenLooks = 4;
+/// Noon, 2 June 2025, UTC.
+constexpr std::chrono::seconds StartTime(1'748'865'600);
+
+std::optional<Vec2> PressPoint(std::string_view name) {
+    for (const Node* node : inspect::FindAll(name)) {
+        if (const auto point = inspect::PressPointOf(*node)) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FirstText(const Node& node) {
+    std::optional<std::string> text = inspect::TextOf(node);
+    for (const Node* child : node.Children()) {
+        if (!text && child->ActiveSelf()) {
+            text = FirstText(*child);
+        }
+    }
+    return text;
+}
+
+std::function<bool()> Sparingly(std::function<bool()> look) {
+    return [look = std::move(look), frames = 0]() mutable { return frames++ % FramesBetweenLooks == 0 && look(); };
+}
+
+} // namespace
+
+Journey::Journey() : settings(R"({"remote": {"lobby_flow_order": "", "tutorial_enabled": false}})") {
+    ::setenv("TZ", "UTC", 1);
+    Log::SetThreshold(std::getenv("JOURNEY_LOG") ? Log::Level::Info : Log::Level::Warning);
+    options.dataDirectory = _folder / "data";
+    options.seed = 1;
+    setup = {.startTime = Time::WallTime(StartTime), .sociableHouse = false};
+}
+
+void Journey::TearDown() {
+    if (_driver) {
+        _driver->Quit();
+        _driver.reset();
+    }
+    CheckLog();
+}
+
+void Journey::CheckLog() {
+    for (const std::string& line : log.Errors()) {
+        const auto isInLine = [&line](const std::string& text) { return line.find(text) != std::string::npos; };
+        EXPECT_TRUE(std::ranges::any_of(_allowedErrors, isInLine)) << "Unexpected error: " << line;
+    }
+}
+
+void Journey::Launch() {
+    static bool launched = false;
+    if (std::exchange(launched, true)) {
+        throw std::logic_error("A process launches the client once: run journeys through ctest");
+    }
+    options.configFile = _folder / "settings.json";
+    Files::WriteAtomically(options.configFile, settings, Files::Durability::Relaxed);
+    _driver = std::make_unique<Driver>(options, setup);
+}
+
+void Journey::SignIn() {
+    if (!_driver) {
+        Launch();
+    }
+    WaitUntil("the login is over", Sparingly([this] {
+                  for (const char* button : {"PrivacyAcceptButton", "GuestButton"}) {
+                      if (CanTap(button)) {
+                          Game().Tap(button);
+                      }
+                  }
+                  return Scenes::ActiveName() != "LoginScene";
+              }),
+              2 * Patience);
+    WaitForState("IdleState");
+    WaitForPressPoint("PlayNowButton");
+}
+
+void Journey::InEarlierRun(const std::function<void()>& play) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            play();
+            TearDown();
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << failure.what();
+        }
+        Crash();
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    if (status != 0) {
+        throw std::runtime_error("The earlier run failed");
+    }
+}
+
+void Journey::Crash() {
+    CheckLog();
+    std::fflush(nullptr);
+    ::_exit(HasFailure() ? 1 : 0);
+}
+
+Driver& Journey::Game() const {
+    if (!_driver) {
+        throw std::logic_error("The client has not been launched");
+    }
+    return *_driver;
+}
+
+server::TestControls& Journey::Server() const {
+    return Game().Server()->Controls();
+}
+
+void Journey::Tap(std::string_view name) {
+    Game().TapAt(WaitForPressPoint(name));
+}
+
+void Journey::Drag(Vec2 from, Vec2 to, double seconds) {
+    Game().Pointer(from, true);
+    const long frames = std::max(1L, std::lround(seconds / Driver::FrameSeconds));
+    for (long i = 1; i <= frames; ++i) {
+        Game().Pointer(Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)), true);
+    }
+    Game().Pointer(to, false);
+}
+
+void Journey::Fill(std::string_view field, std::string text) {
+    Tap(field);
+    Game().Key("Ctrl+A");
+    Game().Key("Backspace");
+    Game().Type(std::move(text));
+}
+
+void Journey::WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds) {
+    for (long frames = std::lround(seconds / Driver::FrameSeconds); !condition(); --frames) {
+        if (frames <= 0) {
+            GiveUp(fmt::format("Waited {} s in vain until {}", seconds, what));
+        }
+        Game().Frame();
+    }
+}
+
+void Journey::WaitForScene(std::string_view scene, double seconds) {
+    WaitUntil(fmt::format("the scene is {}", scene), [scene] { return Scenes::ActiveName() == scene; }, seconds);
+}
+
+void Journey::WaitForState(std::string_view state, double seconds) {
+    WaitUntil(fmt::format("the state is {}", state), [state] { return State() == state; }, seconds);
+}
+
+void Journey::WaitForDialogs(const std::vector<std::string>& dialogs, double seconds) {
+    WaitUntil(fmt::format("the dialogs are {}", dialogs), [&dialogs] { return Dialogs() == dialogs; }, seconds);
+}
+
+void Journey::WaitForText(std::string_view text, double seconds) {
+    WaitUntil(fmt::format("\"{}\" shows", text), Sparingly([text] { return Shows(text); }), seconds);
+}
+
+/// Waits for the node to hold still too, or a tap on something that is flying in would be let go beside it.
+Vec2 Journey::WaitForPressPoint(std::string_view name, double seconds) {
+    constexpr float Stillness = 8;
+    std::optional<Vec2> point;
+    WaitUntil(fmt::format("{} can be tapped", name), Sparingly([&] {
+                  const auto before = std::exchange(point, PressPoint(name));
+                  return before && point && glm::distance(*before, *point) < Stillness;
+              }),
+              seconds);
+    return *point;
+}
+
+bool Journey::IsVisible(std::string_view name) {
+    return std::ranges::any_of(inspect::FindAll(name), [](const Node* node) { return inspect::IsVisible(*node); });
+}
+
+bool Journey::CanTap(std::string_view name) {
+    return PressPoint(name).has_value();
+}
+
+Node& Journey::NodeNamed(std::string_view name) {
+    const auto nodes = inspect::FindAll(name);
+    if (nodes.empty()) {
+        GiveUp(fmt::format("No active node is named {}", name));
+    }
+    const auto visible = std::ranges::find_if(nodes, [](const Node* node) { return inspect::IsVisible(*node); });
+    return visible == nodes.end() ? *nodes.front() : **visible;
+}
+
+std::string Journey::TextOf(std::string_view name) {
+    return FirstText(NodeNamed(name)).value_or("");
+}
+
+std::vector<std::string> Journey::VisibleTexts() {
+    std::vector<std::string> texts;
+    inspect::ForEachActiveNode([&texts](const Node& node) {
+        if (auto text = inspect::TextOf(node); text && !text->empty() && inspect::IsVisible(node)) {
+            texts.push_back(std::move(*text));
+        }
+    });
+    return texts;
+}
+
+bool Journey::Shows(std::string_view text) {
+    return std::ranges::any_of(VisibleTexts(),
+                               [text](const std::string& shown) { return shown.find(text) != shown.npos; });
+}
+
+void Journey::GiveUp(std::string_view why) {
+    throw std::runtime_error(fmt::format("{}.\nScene {}, state {}, dialogs {}, texts {}", why, Scenes::ActiveName(),
+                                         State(), Dialogs(), VisibleTexts()));
+}
