@@ -7,8 +7,7 @@ namespace {
 
 /// The soft pictures are larger than a card by their blurred margin.
 constexpr Vec2 SoftSize = CardSize * Vec2(248.f / art::CardWidth, 328.f / art::CardHeight);
-/// A loose shadow lies far below its card, and is never seen at full size for long.
-constexpr float FakeShadowScale = 1.2f;
+constexpr Vec2 FakeShadowSize{3.8f, 4.5f};
 constexpr Vec3 TurnedOver{0, 180, 0};
 
 SpriteRenderer& AddPicture(Node& parent, std::string name, Sprite sprite, Vec2 size = CardSize) {
@@ -24,13 +23,6 @@ SpriteRenderer& AddShadow(Node& parent, std::string name, float alpha, Vec2 offs
     return shadow;
 }
 
-SpriteRenderer& AddGlow(Node& parent, std::string name, Color colour, Vec2 size) {
-    SpriteRenderer& glow = AddPicture(parent, std::move(name), Sprite::Load("cards/glow"), size);
-    glow.twoSided = true;
-    glow.SetTint(colour);
-    return glow;
-}
-
 /// The parts share one sorting order, so each covers those added before it.
 void AddPictures(Card& card) {
     Node& node = card.GetNode();
@@ -41,7 +33,7 @@ void AddPictures(Card& card) {
     card.shadowDeckRenderer = AddShadow(shadows, "DeckShadow", 0.13f, {0, -0.03f});
     card.shadowThrowRenderer = AddShadow(shadows, "ThrowShadow", 0.5f, {0, -0.03f});
     card.shadowMeldingRenderer = AddShadow(shadows, "MeldingShadow", 0.7f, {-0.03f, -0.04f});
-    card.shadowOutline = AddGlow(shadows, "Outline", Color::Black.WithAlpha(0.3f), SoftSize);
+    card.shadowOutline = AddShadow(shadows, "Outline", 0.7f, {0, 0});
     card.backRenderer = AddPicture(node, "Back", art::CardBack());
 
     Node& face = node.AddChild("Face");
@@ -87,7 +79,9 @@ Node& BuildCardBack(Node& parent, int sortingOrder) {
 }
 
 FakeShadow& BuildFakeShadow(Node& parent) {
-    SpriteRenderer& picture = AddGlow(parent, "FakeShadow", Color::Clear, SoftSize * FakeShadowScale);
+    SpriteRenderer& picture = AddPicture(parent, "FakeShadow", Sprite::Load("table/loose-shadow"), FakeShadowSize);
+    picture.twoSided = true;
+    picture.SetAlpha(0);
     FakeShadow& shadow = picture.GetNode().Add<FakeShadow>();
     shadow.renderer = picture;
     return shadow;

@@ -21,8 +21,11 @@ constexpr float CameraField = 26;
 constexpr Vec2 StockPoint{-110, 48};
 constexpr Vec2 DiscardsPoint{110, 56};
 constexpr float RailBelowTop = 66;
-constexpr float OpponentBelowTop = 88;
+constexpr float OpponentBelowTop = 92;
 constexpr float HandZoom = 116;
+/// The arc is measured in smaller units than the cards, so that its slots stand about one pointer window apart and a
+/// dragged card changes places half-way to its neighbour.
+constexpr float ArcScale = 0.6f;
 constexpr float HandAboveBottom = 98;
 /// The hand rises by this share of the height that a screen has beyond the design's.
 constexpr float HandRise = 0.12f;
@@ -61,8 +64,8 @@ Vec2 HandPoint() {
     return {0, HandAboveBottom + spare * HandRise - Screen::Size().y / 2};
 }
 
-Node& BuildTurnedSlot(Node& parent) {
-    return BuildCardSlot(parent).SetLocalEuler(FaceUp);
+Node& BuildHandSlot(Node& parent) {
+    return BuildCardSlot(parent).SetLocalEuler(FaceUp).SetLocalScale(1 / ArcScale);
 }
 
 void BuildCamera(CardWorld& world, Node& root) {
@@ -134,7 +137,7 @@ void BuildOpponent(const CardWorld& world, CardLayer& layer, ShadowPool& shadows
 }
 
 void BuildHand(const CardWorld& world, CardLayer& layer, const std::shared_ptr<HandSettingsSO>& handSettings) {
-    Node& node = world.AddFacing("Hand", HandPoint(), HandZoom);
+    Node& node = world.AddFacing("Hand", HandPoint(), HandZoom).SetLocalScale(ArcScale);
     auto& hand = node.Add<HandController>();
     hand.handSlotArc = node.Add<HandSlotArc>();
     hand.handSlotArc->handSettingsSo = handSettings;
@@ -142,9 +145,9 @@ void BuildHand(const CardWorld& world, CardLayer& layer, const std::shared_ptr<H
     hand.cardPool = layer.cardPool;
     hand.sortingOrderMultiplier = TableOrder::Hand;
     hand.moveDuration = 0.24f;
-    hand.slotPrefab = BuildTurnedSlot;
+    hand.slotPrefab = BuildHandSlot;
     for (int i = 0; i < LargestHand; ++i) {
-        hand.slotsPool.emplace_back(BuildTurnedSlot(node));
+        hand.slotsPool.emplace_back(BuildHandSlot(node));
     }
     layer.handController = hand;
 }
@@ -208,7 +211,7 @@ Node& CardWorld::AddOnCloth(std::string name, Vec2 screenPoint) const {
 
 CardWorld BuildCardWorld(Node& parent) {
     const auto handSettings = std::make_shared<HandSettingsSO>(
-        HandSettingsSO{.handHeight = 0.42f, .handWidth = 8.1f, .maxCardAngle = 5, .zDistance = -0.004f});
+        HandSettingsSO{.handHeight = 0.7f, .handWidth = 13.46f, .maxCardAngle = 5, .zDistance = -0.006f});
 
     CardWorld world;
     Node& root = parent.AddChild("World");
