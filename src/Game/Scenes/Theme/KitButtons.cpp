@@ -68,7 +68,7 @@ Button& AddRaised(Node& parent, std::string name, Tone tone, const Spot& spot, f
 theme::TextLook LookOn(const Button& button, Tone tone) {
     const ToneColors colors = ColorsOf(tone);
     const theme::TextLook look = theme::Strong.Sized(std::round(FaceOf(button).Size().y * 0.3f + 9)).In(colors.text);
-    return look.Shadowed(tone == Tone::Gold ? Color::White.WithAlpha(0.35f) : colors.side.WithAlpha(0.7f));
+    return look.Shadowed(tone == Tone::Gold ? Color::White.WithAlpha(0.35f) : Color::Black.WithAlpha(0.3f));
 }
 
 void AddFaceIcon(const Button& button, std::string_view icon, Tone tone) {

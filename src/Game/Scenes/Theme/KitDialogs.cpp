@@ -4,7 +4,7 @@ namespace ui {
 namespace {
 
 constexpr float TitleHeight = 96;
-constexpr Vec2 CloseSize{64, 70};
+constexpr Vec2 CloseSize{66, 71};
 
 /// Runs on frames and not on a tween, so that a stop of all tweens cannot leave a panel half grown.
 class PopIn final : public Component {

@@ -43,7 +43,7 @@ std::string Rim(Vec2 size, float radius, Color color, float width) {
 Sprite Plate(const theme::PlateLook& look) {
     const float border = std::ceil(look.radius);
     const Vec2 size(2 * border + Middle);
-    std::string body = VerticalGradient("fill", look.top, look.bottom, border - 4, size.y - border + 4);
+    std::string body = VerticalGradient("fill", look.top, look.bottom, border, size.y - border);
     body += Box(size, 0, look.radius, R"svg(fill="url(#fill)")svg");
     if (look.rim.a > 0) {
         body += Rim(size, look.radius, look.rim, look.rimWidth);
