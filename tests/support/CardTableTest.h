@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "App/Driver/CardProbe.h"
+#include "App/Driver/Inspection.h"
 #include "Game/Scenes/Table/CardWorld.h"
 #include "Platform/Graphics/Screen.h"
 #include "Platform/Input/Input.h"
@@ -61,7 +61,8 @@ protected:
     }
     Card& Stock() const { return *cards->deckPile->Cards.back(); }
     Card& UpCard() const { return *cards->throwPile->Cards.back(); }
-    static Vec2 PointOf(const Card& card) { return CardProbe::FindPressPoint(card).value(); }
+    static bool Reachable(const Card& card) { return inspect::PressPointOf(card.GetNode()).has_value(); }
+    static Vec2 PointOf(const Card& card) { return inspect::PressPointOf(card.GetNode()).value(); }
 
     static void Pointer(Vec2 point, bool down) {
         Input::FeedPointer(point, down);
@@ -85,10 +86,14 @@ protected:
         LetGo();
     }
 
-    /// The hand holds these cards, each at rest in its slot and within the pointer's reach, from left to right.
     void ExpectHand(const std::string& names) const {
         SCOPED_TRACE(names);
         ASSERT_EQ(NumbersOf(hand->handCardList), CardsNamed(names));
+        ExpectHandAtRest();
+    }
+
+    /// Each card lies in its slot, within the pointer's reach.
+    void ExpectHandAtRest() const {
         ASSERT_EQ(hand->slotList.size(), hand->handCardList.size());
         EXPECT_TRUE(std::ranges::is_sorted(hand->handCardList, {}, &Card::SortingOrder));
         for (int i = 0; i < hand->HandCount(); ++i) {
@@ -98,7 +103,7 @@ protected:
             EXPECT_NEAR(card.GetNode().LocalScale().x, 1, 0.011f) << "place " << i;
 
             EXPECT_EQ(card.Source(), CardSource::Hand);
-            EXPECT_TRUE(CardProbe::FindPressPoint(card)) << "place " << i;
+            EXPECT_TRUE(Reachable(card)) << "place " << i;
         }
     }
 

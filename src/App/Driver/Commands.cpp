@@ -1,5 +1,7 @@
 #include "App/Driver/Commands.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +9,9 @@
 #include "App/Driver/Driver.h"
 #include "App/Driver/Inspection.h"
 #include "Corvane/Model/Me.h"
+#include "Game/Scripts/Table/CardController/Card.h"
+#include "Game/Scripts/Table/CardController/Rules/HandEvaluator.h"
+#include "Game/Scripts/Table/CardController/Rules/Sorter.h"
 #include "Platform/Core/Scenes.h"
 #include "Platform/Graphics/Screen.h"
 
@@ -41,6 +46,16 @@ double Tidy(float pixels) {
     return std::round(double(pixels) * 10) / 10;
 }
 
+Json Describe(const Card& card) {
+    constexpr std::array Sources{"None", "Hand", "Opponent", "Deck", "Throw", "Melding", "KnockOutDeck"};
+    Json entry{{"no", card.No()}, {"source", Sources.at(size_t(card.Source()))}, {"order", card.SortingOrder()}};
+    if (const auto point = inspect::PressPointOf(card.GetNode())) {
+        const Vec2 pixels = Screen::ToPixels(*point);
+        entry["point"] = {Tidy(pixels.x), Tidy(pixels.y)};
+    }
+    return entry;
+}
+
 Json Describe(const Node& node) {
     Json entry{{"name", node.Name()}, {"path", node.Path()}, {"components", Json::array()}};
     for (const auto& component : node.Components()) {
@@ -53,6 +68,9 @@ Json Describe(const Node& node) {
     }
     if (const auto text = inspect::TextOf(node)) {
         entry["text"] = *text;
+    }
+    if (const auto* card = node.Get<Card>()) {
+        entry["card"] = Describe(*card);
     }
     return entry;
 }
@@ -75,6 +93,27 @@ void Pointer(Driver& driver, const Json& request, Json&) {
     driver.Pointer(Screen::FromPixels({pixels("x"), pixels("y")}), Argument<bool>(request, "down"));
 }
 
+std::vector<int> Hand(const Json& request) {
+    constexpr size_t Largest = Brindlewood::HandEvaluator::LargestHand;
+    const auto cards = Argument<std::vector<Json>>(request, "cards");
+    const auto isCard = [](const Json& no) { return no.is_number_unsigned() && no.get<uint64_t>() <= Card::Joker; };
+    if (cards.size() > Largest || !std::ranges::all_of(cards, isCard)) {
+        throw std::runtime_error(fmt::format("\"cards\" must be up to {} numbers from 0 to {}", Largest, Card::Joker));
+    }
+    return Json(cards).get<std::vector<int>>();
+}
+
+void Evaluate(Driver&, const Json& request, Json& answer) {
+    const auto result = Brindlewood::HandEvaluator::SplitIntoMelds(Hand(request));
+    answer["melds"] = result.melds;
+    answer["deadwood"] = result.deadWoodScore;
+    answer["biggest"] = result.biggestDeadWoodScore;
+}
+
+void Sort(Driver&, const Json& request, Json& answer) {
+    answer["cards"] = Brindlewood::Sorted(Hand(request));
+}
+
 // clang-format off
 const std::map<std::string, Command> Commands{
     {"step",       [](Driver& driver, const Json& request, Json&) { driver.Step(Seconds(request)); }},
@@ -86,6 +125,8 @@ const std::map<std::string, Command> Commands{
     {"key",        [](Driver& driver, const Json& request, Json&) { driver.Key(Argument<std::string>(request, "key")); }},
     {"screenshot", [](Driver& driver, const Json& request, Json&) { driver.Screenshot(Argument<std::string>(request, "file")); }},
     {"pause",      [](Driver& driver, const Json& request, Json&) { driver.Pause(Seconds(request)); }},
+    {"evaluate",   Evaluate},
+    {"sort",       Sort},
     {"quit",       [](Driver& driver, const Json&, Json&) { driver.Quit(); }},
 };
 // clang-format on

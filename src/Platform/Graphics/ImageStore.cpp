@@ -120,7 +120,9 @@ PixelSize ImageStore::ChooseSize(const Picture& picture, Vec2 size, const Footpr
         const TextureRegion* near = FindBetween(picture, stepped, ExactSize(Vec2(stepped) * MostTexelsPerPixel));
         return near ? near->size : stepped;
     }
-    const Vec2 wanted = needed * (backdrop ? FewestTexelsInMotion : TurnedOversampling) / picture.size;
+    // Evenly on both axes: one raster then serves a whole turn, and vector text is misplaced under an uneven scale.
+    const Vec2 even = size * Longer(needed / size);
+    const Vec2 wanted = (backdrop ? needed * FewestTexelsInMotion : even * TurnedOversampling) / picture.size;
     return Limited(picture, picture.size * Vec2(StepUp(wanted.x), StepUp(wanted.y)));
 }
 

@@ -7,7 +7,8 @@ namespace {
 
 /// The soft pictures are larger than a card by their blurred margin.
 constexpr Vec2 SoftSize = CardSize * Vec2(248.f / art::CardWidth, 328.f / art::CardHeight);
-constexpr Vec2 FakeShadowSize{3.8f, 4.5f};
+constexpr Vec2 FlightShadowSize{2.7f, 3.3f};
+constexpr Vec2 DragShadowSize{4.4f, 5.6f};
 constexpr Vec3 TurnedOver{0, 180, 0};
 
 SpriteRenderer& AddPicture(Node& parent, std::string name, Sprite sprite, Vec2 size = CardSize) {
@@ -20,6 +21,15 @@ SpriteRenderer& AddShadow(Node& parent, std::string name, float alpha, Vec2 offs
     shadow.twoSided = true;
     shadow.SetAlpha(alpha);
     shadow.GetNode().SetLocalPosition({offset, 0});
+    return shadow;
+}
+
+FakeShadow& AddFakeShadow(Node& parent, Vec2 size, Vec2 offset) {
+    auto& shadow = parent.AddChild("FakeShadow").Add<FakeShadow>();
+    shadow.renderer = AddPicture(shadow.GetNode(), "Picture", Sprite::Load("table/loose-shadow"), size);
+    shadow.renderer->GetNode().SetLocalPosition({offset, 0});
+    shadow.renderer->twoSided = true;
+    shadow.renderer->SetAlpha(0);
     return shadow;
 }
 
@@ -78,13 +88,14 @@ Node& BuildCardBack(Node& parent, int sortingOrder) {
     return node;
 }
 
-FakeShadow& BuildFakeShadow(Node& parent) {
-    SpriteRenderer& picture = AddPicture(parent, "FakeShadow", Sprite::Load("table/loose-shadow"), FakeShadowSize);
-    picture.twoSided = true;
-    picture.SetAlpha(0);
-    FakeShadow& shadow = picture.GetNode().Add<FakeShadow>();
-    shadow.renderer = picture;
-    return shadow;
+FakeShadow& BuildFlightShadow(Node& parent) {
+    return AddFakeShadow(parent, FlightShadowSize, {0, 0});
+}
+
+FakeShadow& BuildDragShadow(Node& parent) {
+    // A shadow is placed well to the side of a lifted card. This one is drawn most of the way back under it.
+    const Vec2 back{FakeShadow::OffsetShadowX * 0.9f, FakeShadow::OffsetShadowZ};
+    return AddFakeShadow(parent, DragShadowSize, back / FakeShadow::MinScale);
 }
 
 Node& BuildCardSlot(Node& parent) {

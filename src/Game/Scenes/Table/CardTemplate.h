@@ -9,6 +9,7 @@ inline constexpr Vec2 CardSize{1.6f, 2.24f};
 Card& BuildCard(Node& parent);
 /// A back with its shadow and nothing else, showing towards -Z.
 Node& BuildCardBack(Node& parent, int sortingOrder);
-FakeShadow& BuildFakeShadow(Node& parent);
+FakeShadow& BuildFlightShadow(Node& parent);
+FakeShadow& BuildDragShadow(Node& parent);
 /// An empty place for a card.
 Node& BuildCardSlot(Node& parent);

@@ -31,6 +31,8 @@ constexpr float HandAboveBottom = 98;
 constexpr float HandRise = 0.12f;
 /// A card has left the hand when its centre is this far above the ends of the arc.
 constexpr float HandEdgeRise = 175;
+/// In world units. On the cloth itself the shadow would lie too far from a carried card to read as its own.
+constexpr float DragShadowHeight = 3;
 
 constexpr int TableWidth = 1000;
 constexpr int TableHeight = 800;
@@ -152,14 +154,16 @@ void BuildHand(const CardWorld& world, CardLayer& layer, const std::shared_ptr<H
     layer.handController = hand;
 }
 
-void BuildDragInput(const CardWorld& world, CardLayer& layer, ShadowPool& shadows) {
+void BuildDragInput(const CardWorld& world, CardLayer& layer) {
     // The plane of the hand, so a card keeps its size wherever it is carried. It leans, so up the screen is up.
     Node& plane = world.AddFacing("DragPlane", {0, 0}, HandZoom);
     plane.Add<BoxCollider>(Vec3(400, 400, 0), TableLayer::DragPlane);
 
     auto& drag = plane.Add<DragController>();
     drag.cardLayer = layer;
-    drag.shadowPool = shadows;
+    drag.shadowPool = world.tabletop->AddChild("DragShadows").Add<ShadowPool>();
+    drag.shadowPool->GetNode().SetLocalPosition({0, 0, -DragShadowHeight});
+    drag.shadowPool->shadowPrefab = BuildDragShadow;
     drag.gameCamera = world.camera;
     drag.planeMask = MaskOf(TableLayer::DragPlane);
     drag.cardMask = MaskOf(TableLayer::Cards);
@@ -220,7 +224,7 @@ CardWorld BuildCardWorld(Node& parent) {
 
     // Turned over like the cards whose twist the shadows copy.
     auto& shadows = world.tabletop->AddChild("ShadowPool").SetLocalEuler(FaceUp).Add<ShadowPool>();
-    shadows.shadowPrefab = BuildFakeShadow;
+    shadows.shadowPrefab = BuildFlightShadow;
 
     CardLayer& layer = root.Add<CardLayer>();
     Node& pool = world.AddOnCloth("CardPool", {-Screen::Size().x / 2 - 160, 130});
@@ -231,7 +235,7 @@ CardWorld BuildCardWorld(Node& parent) {
     BuildPiles(world, layer, shadows);
     BuildOpponent(world, layer, shadows);
     BuildHand(world, layer, handSettings);
-    BuildDragInput(world, layer, shadows);
+    BuildDragInput(world, layer);
     TuneDeal(world, layer);
     world.cardLayer = layer;
     return world;

@@ -51,10 +51,10 @@ bool IsCard(int no) {
 /// The rank over its suit, inside the strip that a fan leaves uncovered.
 std::string CornerIndex(std::string_view index) {
     const bool wide = index.size() > 1;
-    return fmt::format(R"svg(<text class="index" transform="translate(41 69) scale({} 1)" font-size="76" )svg"
+    return fmt::format(R"svg(<text class="index" transform="translate({} 69) scale({} 1)" font-size="76" )svg"
                        R"svg(letter-spacing="{}">{}</text>)svg"
                        R"svg(<use href="#pip" class="index" transform="translate(41 110) scale(.52)"/>)svg",
-                       wide ? 0.84 : 1.0, wide ? -3 : 0, index);
+                       wide ? 45 : 41, wide ? 0.84 : 1.0, wide ? -3 : 0, index);
 }
 
 /// The joker's name, read downwards under its star.

@@ -55,11 +55,6 @@ Task<> DragController::ClearCards() {
     return {};
 }
 
-Card* DragController::CardAt(Vec2 screenPoint) const {
-    const auto hit = Physics::Raycast(gameCamera->ScreenPointToRay(screenPoint), RayDistance, cardMask);
-    return hit ? hit->node->Get<Card>() : nullptr;
-}
-
 void DragController::OnClick() {
     _ray = gameCamera->ScreenPointToRay(Input::PointerPosition());
     const auto hit = Physics::Raycast(_ray, RayDistance, cardMask);

@@ -51,8 +51,6 @@ public:
     void Release();
 
     void AddCard(Card& card) { draggingCard = card; }
-    /// The card that a press at a screen point lands on, or null.
-    Card* CardAt(Vec2 screenPoint) const;
     /// What a press on `card` takes: the card itself, or the top of its pile.
     Card& GetClickedCard(Card& card);
     void ThrowCardToThrowZone(Card& card, bool isSamePlace);

@@ -4,8 +4,7 @@
 
 #include "Corvane/Managers/AudioManager.h"
 #include "Game/Scripts/Table/CardController/CardLayer.h"
-#include "Game/Scripts/Table/CardController/Rules/SorterDefault.h"
-#include "Game/Scripts/Table/CardController/Rules/SorterJoker.h"
+#include "Game/Scripts/Table/CardController/Rules/Sorter.h"
 
 using namespace Brindlewood;
 
@@ -204,8 +203,7 @@ void HandController::Swap(Card& card, int targetIndex) {
 }
 
 void HandController::SortHand() {
-    const bool hasJoker = std::ranges::count(handCardList, Card::Joker, &Card::No) > 0;
-    CardList order = hasJoker ? SorterJoker::Sort(handCardList) : SorterDefault::Sort(handCardList);
+    CardList order = Sorted(handCardList);
     if (SplitIntoMeldsOptimization(order).deadWoodScore >= _lastDeadWoodScore) {
         order = WithDeadwoodLast(handCardList);
         if (NumbersOf(order) != NumbersOf(handCardList)) {

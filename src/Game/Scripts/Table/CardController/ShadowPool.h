@@ -4,7 +4,7 @@
 
 #include "Game/Scripts/Table/CardController/FakeShadow.h"
 
-/// Hands out loose shadows and takes them back. Its node lies on the cloth, and the shadows keep its height.
+/// Hands out loose shadows and takes them back. They keep the height of its node.
 class ShadowPool : public Component {
 public:
     /// Seconds before a returned shadow is handed out again.

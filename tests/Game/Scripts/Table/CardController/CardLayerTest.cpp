@@ -1,4 +1,5 @@
 #include "Game/Scripts/Table/CardController/OpponentFan.h"
+#include "Platform/Core/Random.h"
 #include "support/CardTableTest.h"
 
 using testing::ElementsAre;
@@ -94,7 +95,7 @@ TEST_F(CardLayerTest, ARebuildTakesTheStockCountFromTheServer) {
     Lay(Ten + " Kh", "", 14);
     EXPECT_EQ(cards->deckPile->Count(), 27);
     EXPECT_EQ(OpponentBacks(), 10);
-    EXPECT_TRUE(CardProbe::FindPressPoint(Stock()));
+    EXPECT_TRUE(Reachable(Stock()));
     ExpectHand(Ten + " Kh");
 }
 
@@ -114,7 +115,7 @@ TEST_F(CardLayerTest, TheOpponentTakesADiscardThatIsStillSlidingAndThrowsAnother
     EXPECT_EQ(NumbersOf(cards->throwPile->Cards), CardsNamed("9d X"));
     EXPECT_EQ(OpponentBacks(), 10);
     EXPECT_NEAR(UpCard().GetNode().WorldScale().x, 1, 0.01f);
-    EXPECT_TRUE(CardProbe::FindPressPoint(UpCard()));
+    EXPECT_TRUE(Reachable(UpCard()));
 }
 
 TEST_F(CardLayerTest, TheServerDiscardsWhileTheDrawnCardIsHeld) {
@@ -140,6 +141,37 @@ TEST_F(CardLayerTest, ADiscardThatTheHandLacksIsStillLaid) {
     Settle();
     ExpectHand(Ten);
     EXPECT_EQ(NumbersOf(cards->throwPile->Cards), CardsNamed("9d 7d"));
+}
+
+TEST_F(CardLayerTest, FranticPlayNeitherLosesNorStrandsACard) {
+    Random::Seed(7);
+    Lay(Ten);
+    const Vec2 piles[] = {PointOf(Stock()), PointOf(UpCard())};
+    const auto grant = [this] {
+        drag->ChangeControl(hand->HandCount() < 11, hand->HandCount() < 11, hand->HandCount() > 10);
+    };
+    cards->OnMoved = grant;
+    grant();
+
+    for (int step = 0; step < 3000; ++step) {
+        const Vec2 anywhere{Random::Range(-650.f, 650.f), Random::Range(-380.f, 150.f)};
+        Pointer(Random::Value() < 0.2f ? piles[Random::Range(0, 2)] : anywhere, Random::Value() < 0.75f);
+        const float luck = Random::Value();
+        if (luck < 0.02f) {
+            cards->CancelDragging(-1, luck < 0.01f);
+        } else if (luck < 0.04f) {
+            hand->SortHand();
+        }
+    }
+    LetGo();
+
+    EXPECT_GT(cards->throwPile->Count(), 5);
+    EXPECT_EQ(hand->HandCount() + cards->deckPile->Count() + cards->throwPile->Count(), 42);
+    ExpectHandAtRest();
+    for (const Ref<Card>& card : cards->throwPile->Cards) {
+        EXPECT_LT(glm::distance(card->GetNode().Position(), cards->throwPile->GetNode().Position()), 0.3f);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(cards->throwPile->Cards, {}, &Card::SortingOrder));
 }
 
 TEST_F(CardLayerTest, ACardComesBackFromThePoolAsNew) {

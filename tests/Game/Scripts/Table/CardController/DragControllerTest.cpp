@@ -104,7 +104,7 @@ TEST_F(DragControllerTest, TheUpCardIsTakenOnlyByDroppingItIntoTheHand) {
     Drag(UpCard(), PointOf(Held("Qs")));
     ExpectHand("3h 4h 5h 6h Qs Qd Qc As 2d 4c 8c");
     EXPECT_THAT(moves, ElementsAre("try to pick", "take 31", "moved with 11"));
-    EXPECT_TRUE(CardProbe::FindPressPoint(UpCard()));
+    EXPECT_TRUE(Reachable(UpCard()));
 }
 
 TEST_F(DragControllerTest, AFlickDiscards) {

@@ -72,7 +72,9 @@ TEST_P(HandOnScreenTest, EveryIndexOfElevenCardsShows) {
             const Vec3 onCard = card->GetNode().TransformPoint(card->boxCollider->size * Vec3(corner, 0));
             const Vec2 point = world.camera->WorldToScreen(onCard);
             EXPECT_TRUE(screen.Contains(point));
-            EXPECT_EQ(drag->CardAt(point), card.Get());
+            const auto hit =
+                Physics::Raycast(world.camera->ScreenPointToRay(point), Physics::Unlimited, drag->cardMask);
+            EXPECT_TRUE(hit && hit->collider == card->boxCollider);
         }
     }
 }
