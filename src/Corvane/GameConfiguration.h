@@ -33,6 +33,8 @@ public:
     std::vector<std::string> fbPermissions;
 
     std::string storeHost;
+    /// Serves the social network's profile pictures. Empty: the game server does.
+    std::string pictureHost;
     bool runInBackground = false;
     int targetFrameRate = 0;
     int vSyncCount = 0;
@@ -76,6 +78,7 @@ public:
                 {"androidAppId", _androidAppId},
                 {"iOSAppId", _iOSAppId},
                 {"storeHost", storeHost},
+                {"pictureHost", pictureHost},
                 {"runInBackground", runInBackground},
                 {"targetFrameRate", targetFrameRate},
                 {"vSyncCount", vSyncCount},

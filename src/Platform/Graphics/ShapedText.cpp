@@ -44,6 +44,16 @@ float WidestLine(PangoLayout* layout) {
     return widest;
 }
 
+void SpaceLetters(PangoLayout* layout, float spacing) {
+    if (spacing == 0 && !pango_layout_get_attributes(layout)) {
+        return;
+    }
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(pango_units_from_double(spacing)));
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
 } // namespace
 
 void ShapedText::Shape(std::string_view text, Font font) {
@@ -57,6 +67,7 @@ void ShapedText::Shape(std::string_view text, Font font) {
 
 void ShapedText::Fit(const TextStyle& style, float width) {
     Limit(style, width);
+    SpaceLetters(layout.get(), style.characterSpacing / Scale());
     const Typeface typeface = TypefaceOf(style.font);
     lineHeight = typeface.lineHeight * style.size;
     size.x = WidestLine(layout.get()) * Scale();

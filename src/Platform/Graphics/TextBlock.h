@@ -40,6 +40,8 @@ struct TextStyle {
     /// A copy drawn under the text at `shadowOffset`.
     Color shadow = Color::Clear;
     Vec2 shadowOffset{0, -2};
+    /// Canvas units added between letters. Fitting takes no account of it.
+    float characterSpacing = 0;
 
     bool operator==(const TextStyle&) const = default;
 };
