@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "Corvane/Managers/AudioManager.h"
+#include "Game/Scripts/Table/Camera/CameraActions.h"
+#include "Game/Scripts/Table/CardController/CardKoAnimator.h"
+#include "Game/Scripts/Table/CardController/MeldingNew.h"
+#include "Game/Scripts/Table/DeadWood/DeadWoodManager.h"
+#include "Game/Scripts/Table/DeadWood/JackPotManager.h"
 
 namespace {
 
@@ -11,11 +16,21 @@ constexpr size_t HandSize = 10;
 constexpr int NoCard = -1;
 /// From the start of a discard that the server made to its sound.
 constexpr float ThrowSoundDelay = 0.3f;
+/// The cards of the player who did not finish are drawn this far above the finisher's.
+constexpr int DefenderOrder = 50;
 
 void StopEach(std::vector<Sequence>& sequences) {
     for (const Sequence& sequence : std::exchange(sequences, {})) {
         sequence.Stop();
     }
+}
+
+int DeadWoodOf(const MeldingNew& display) {
+    int points = 0;
+    for (const int number : NumbersOf(display.DeadWoodCards)) {
+        points += number < 0 ? 0 : Brindlewood::HandEvaluator::GetCardScore(number);
+    }
+    return points;
 }
 
 } // namespace
@@ -184,6 +199,83 @@ Sequence CardLayer::PutDraggedCardBack(int throwCardNo, bool force) {
     return handController->Add(*card, HandController::AtEnd, card->No() != throwCardNo, force);
 }
 
+Sequence CardLayer::StartKnockOut() {
+    const bool playerFinished = finisherIndex == 0;
+    const bool withEffects = playerFinished && finishingType == FinishingType::Gin;
+    Card* card = playerFinished ? handController->GetCard(cardToBeFinishedWith, true, true) : nullptr;
+    handController->UpdateSlots(false, 0);
+
+    const Sequence knockOut = Sequence::Create(this).SetTimeScale(koTimeScale);
+    knockOut.Chain(cardKoAnimator->MoveUpPosition(card, cardToBeFinishedWith, knockOutTotalUpDuration, withEffects))
+        .Group(cameraActions->IncreaseFov(knockOutTotalUpDuration))
+        .Chain(SlamOntoDiscards())
+        .Group(cameraActions->DecreaseFov(knockOutTotalDownDuration))
+        .ChainCallback([] { AudioManager::PlaySoundEffect(AudioManager::Sounds().slamCard); })
+        .Chain(cameraActions->ShakeCamera())
+        .Group(deckPile->DeckJump())
+        .Group(cardKoAnimator->AfterKnockOut(koEndDelay, withEffects));
+    return KeepShowStep(knockOut);
+}
+
+Sequence CardLayer::SlamOntoDiscards() {
+    // A hidden card finds the place and the tilt that a discard would have.
+    Card& placeholder = cardPool->GetCard();
+    placeholder.SetNo(Card::Hidden);
+    throwPile->Add(placeholder);
+    throwPile->UpdatePositions(placeholder, true, false);
+
+    const Node& top = throwPile->GetTopCard();
+    const Node& space = cardKoAnimator->GetNode();
+    return cardKoAnimator->MoveDownPosition(space.InverseTransformPoint(top.Position()),
+                                            glm::conjugate(space.Rotation()) * top.Rotation(),
+                                            knockOutTotalDownDuration);
+}
+
+Sequence CardLayer::CameraMovement(bool toMeldingPosition, bool force) {
+    return cameraActions->CameraMovement(toMeldingPosition, force);
+}
+
+Sequence CardLayer::StartMeldingNew() {
+    MeldingNew& finisher = *meldingNews.at(static_cast<size_t>(finisherIndex));
+    MeldingNew& defender = *meldingNews.at(static_cast<size_t>(1 - finisherIndex));
+    finisher.order = 0;
+    defender.order = DefenderOrder;
+    for (MeldingNew* display : {&finisher, &defender}) {
+        display->GenerateSlots();
+        display->GenerateCards(*handController->handSlotArc);
+    }
+
+    const Sequence melding = Sequence::Create(this);
+    melding.ChainCallback([this] { handController->ClearCards().Forget(); });
+    melding.Group(meldingNews[0]->InitialHandCardAnimation());
+    melding.Chain(LayOut(finisher));
+    melding.Chain(LayOut(defender));
+    melding.Chain(finisher.Layoff());
+    return KeepShowStep(melding);
+}
+
+Sequence CardLayer::LayOut(MeldingNew& display) {
+    const Sequence layOut = Sequence::Create(this);
+    if (meldingNews[1] == &display) {
+        // The opponent holds the fan of backs up to the moment at which the faces leave it.
+        layOut.ChainCallback([this] { opponentPile->GetNode().SetLocalEuler(opponentRotations.melding); });
+    }
+    return layOut.Chain(display.Run());
+}
+
+Sequence CardLayer::DeadWoodsMerge() {
+    return KeepShowStep(deadWoodManager->Play(DeadWoodOf(*meldingNews[0]), DeadWoodOf(*meldingNews[1]), winnerIndex,
+                                              finisherIndex, cardToBeFinishedWith == Card::Joker, finishingType));
+}
+
+Sequence CardLayer::JackPotAnimate() {
+    return KeepShowStep(jackPotManager->OpenJackPot(winnerIndex, earnedJackpot));
+}
+
+Sequence CardLayer::KeepShowStep(const Sequence& step) {
+    return _showSteps.emplace_back(step);
+}
+
 void CardLayer::AddSequence(const Sequence& sequence) {
     std::erase_if(TurnSequences, [&](const Sequence& listed) { return listed == sequence || !listed.IsAlive(); });
     TurnSequences.push_back(sequence);
@@ -196,15 +288,24 @@ void CardLayer::StopSequences() {
 Task<> CardLayer::ClearAllCards() {
     StopSequences();
     StopEach(_dealSteps);
+    for (const Sequence& step : std::exchange(_showSteps, {})) {
+        step.Complete();
+    }
     co_await dragController->ClearCards();
     co_await handController->ClearCards();
     co_await deckPile->ClearCards(true);
     co_await throwPile->ClearCards(true);
     co_await opponentPile->ClearCards(true);
+    // A table that is only for handling cards has no show.
+    if (cardKoAnimator) {
+        co_await meldingNews[0]->ClearCards();
+        co_await meldingNews[1]->ClearCards();
+        co_await cardKoAnimator->ClearCards(false);
+    }
 }
 
 Task<> CardLayer::ClearTableCards() {
     deckPile->ClearCards(false).Forget();
     throwPile->ClearCards(false).Forget();
-    return {};
+    return cardKoAnimator ? cardKoAnimator->ClearCards(false) : Task<>();
 }

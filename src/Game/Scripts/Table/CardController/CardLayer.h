@@ -136,12 +136,19 @@ public:
 
     bool IsKnockedOut() const { return cardToBeFinishedWith != -1; }
 
+    // The show at the end of a hand. Its steps are all built, in this order, before the first one plays.
+    Sequence StartKnockOut();
+    Sequence CameraMovement(bool toMeldingPosition, bool force);
+    Sequence StartMeldingNew();
+    Sequence DeadWoodsMerge();
+    Sequence JackPotAnimate();
+
     /// Remembers a sequence for `StopSequences`.
     void AddSequence(const Sequence& sequence);
     void StopSequences();
 
     Task<> ClearAllCards();
-    /// Fades out the stock and the discard pile, without waiting for it.
+    /// Fades out the stock and the discard pile, without waiting for it, and takes the knock-out card away.
     Task<> ClearTableCards();
 
 private:
@@ -151,7 +158,12 @@ private:
     Sequence OpponentPickCard(CardPile& from, Vec3 rotation);
     Sequence PutDraggedCardBack(int throwCardNo, bool force);
     void Discard(Card& card);
+    Sequence SlamOntoDiscards();
+    Sequence LayOut(MeldingNew& display);
+    Sequence KeepShowStep(const Sequence& step);
 
     /// The steps of the deal under way, which must not go on moving cards that were cleared.
     std::vector<Sequence> _dealSteps;
+    /// The steps of the show. Clearing completes them, which puts the camera and the banners to rest.
+    std::vector<Sequence> _showSteps;
 };

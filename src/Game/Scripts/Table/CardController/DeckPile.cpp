@@ -8,6 +8,7 @@
 namespace {
 
 constexpr float MaxTwist = 3;
+constexpr int JumpingOrder = 500;
 
 } // namespace
 
@@ -52,4 +53,42 @@ void DeckPile::SyncDeckCountToServer(int count) {
     for (const Ref<Card>& card : Cards) {
         Shuffle({}, *card, 0, 0, Ease::Default, true);
     }
+}
+
+Sequence DeckPile::DeckJump() {
+    const Sequence jump = Sequence::Create(this);
+    const int jumping = std::min({Count(), numberOfCardsToAnimate, static_cast<int>(fallSlots.size())});
+    jump.ChainCallback([this, jumping] {
+        while (Count() > jumping) {
+            RemoveCard(*Cards.back(), false);
+        }
+    });
+    std::vector<Ref<Node>> freeSlots = fallSlots;
+    for (int i = 0; i < jumping; ++i) {
+        Card& card = *Cards[static_cast<size_t>(i)];
+        const auto slot = freeSlots.begin() + Random::Range(0, static_cast<int>(freeSlots.size()));
+        card.GetNode().SetParent(**slot);
+        freeSlots.erase(slot);
+        jump.Group(Jump(card, Random::Range(jumpHeightMin, jumpHeightMax)));
+    }
+    return jump;
+}
+
+Sequence DeckPile::Jump(Card& card, float height) {
+    Node& node = card.GetNode();
+    const Vec3 from = node.LocalPosition();
+    const Vec3 top{from.x / 2, from.y / 2, from.z - height};
+    const Quat halfTurned = Lerp(node.LocalRotation(), NoRotation, 0.5f);
+    const auto takeOff = [&card] {
+        card.SetSortingOrder(JumpingOrder);
+        card.SetSource(CardSource::KnockOutDeck);
+    };
+    return Sequence::Create(card)
+        .ChainCallback(takeOff)
+        .Group(Tween::LocalPosition(node, top, {jumpDuration, jumpPositionEase}))
+        .Group(Tween::LocalRotation(node, halfTurned, {jumpDuration, jumpRotationEase}))
+        .Chain(Tween::LocalPositionX(node, 0, {fallDuration}))
+        .Group(Tween::LocalPositionY(node, 0, {fallDuration}))
+        .Group(Tween::LocalPositionZ(node, 0, {fallDuration, fallPositionEase}))
+        .Group(Tween::LocalRotation(node, NoRotation, {fallDuration, fallRotationEase}));
 }

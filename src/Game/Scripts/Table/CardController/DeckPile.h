@@ -30,7 +30,10 @@ public:
     Sequence Shuffle(const Sequence& sequence, Card& card, float delay, float duration, Ease ease, bool force);
     /// Adds cards on top or takes them from the bottom until the stock holds `count`, all lying in place.
     void SyncDeckCountToServer(int count);
+    /// Throws a few cards up and scatters them over the fall slots, where they stay listed. The others vanish.
+    Sequence DeckJump();
 
 private:
+    Sequence Jump(Card& card, float height);
     void ReportCount() const;
 };
