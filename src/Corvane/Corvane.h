@@ -8,7 +8,16 @@
 
 namespace KW {
 
+class AdsManager;
+class AnalyticEvents;
+class AnalyticsManager;
+class AppleManager;
 class AudioManager;
+class FacebookManager;
+class HelpShiftManager;
+class IAPManager;
+class PushNotificationManager;
+class RemoteManager;
 class SettingsManager;
 
 /// The framework's entry point. The first one keeps its node across scene loads, builds the service managers, applies
@@ -19,6 +28,7 @@ public:
 
     std::shared_ptr<GameConfiguration> gameConfiguration = GameConfiguration::Installed();
     Ref<AudioManager> audioManager;
+    std::unique_ptr<IAPManager> IAP;
 
     Corvane();
     ~Corvane() override;
@@ -29,6 +39,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
@@ -37,7 +48,15 @@ private:
     void SetGameConfiguration() const;
     void SaveSettings() const;
 
+    std::unique_ptr<FacebookManager> _facebookManager;
+    std::unique_ptr<AppleManager> _appleManager;
+    std::unique_ptr<AnalyticsManager> _analyticsManager;
+    std::unique_ptr<RemoteManager> _remoteManager;
+    std::unique_ptr<PushNotificationManager> _pushNotificationManager;
+    std::unique_ptr<AdsManager> _adsManager;
     std::unique_ptr<SettingsManager> _settingsManager;
+    std::unique_ptr<AnalyticEvents> _analyticEvents;
+    std::unique_ptr<HelpShiftManager> _helpShiftManager;
 };
 
 } // namespace KW

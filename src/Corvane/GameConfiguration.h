@@ -31,6 +31,8 @@ public:
     int offersCacheTimeout = 30;
 
     std::vector<std::string> fbPermissions;
+    /// Offers the Apple sign-in, as an iOS build would.
+    bool appleSignIn = false;
 
     std::string storeHost;
     /// Serves the social network's profile pictures. Empty: the game server does.
@@ -61,6 +63,10 @@ public:
     std::string appsFlyerAppID;
     bool appsFlyerConversion = false;
 
+    /// The support desk's identifier of this game, and its host.
+    std::string supportAppId;
+    std::string supportDomain;
+
     /// Encrypts the sign-in and the stored settings. The server holds the same key and marker.
     std::string sharedKey;
     std::string payloadMarker;
@@ -75,6 +81,7 @@ public:
                 {"leadersCacheTimeout", leadersCacheTimeout},
                 {"offersCacheTimeout", offersCacheTimeout},
                 {"fbPermissions", fbPermissions},
+                {"appleSignIn", appleSignIn},
                 {"androidAppId", _androidAppId},
                 {"iOSAppId", _iOSAppId},
                 {"storeHost", storeHost},
@@ -98,6 +105,8 @@ public:
                 {"appsFlyerDevKey", appsFlyerDevKey},
                 {"appsFlyerAppID", appsFlyerAppID},
                 {"appsFlyerConversion", appsFlyerConversion},
+                {"supportAppId", supportAppId},
+                {"supportDomain", supportDomain},
                 {"sharedKey", sharedKey},
                 {"payloadMarker", payloadMarker},
                 {"remote", remote}};

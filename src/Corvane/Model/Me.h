@@ -154,6 +154,12 @@ public:
     static DateTime LastStayUpToDateShowTime() { return GetDateTime(StayUpToDateShowKey); }
     static void SetLastStayUpToDateShowTime(DateTime time) { SetDateTime(StayUpToDateShowKey, time); }
 
+    /// Whether one of the values above is stored under that key.
+    static bool IsPreferenceKey(std::string_view key) {
+        return key == GameCountKey || key == TutorialKey || key == DailyBonusTutorialKey ||
+               key == MissionsTutorialKey || key == RateShowKey || key == StayUpToDateShowKey;
+    }
+
 private:
     static constexpr std::string_view GameCountKey = "stored_game_count";
     static constexpr std::string_view TutorialKey = "tutorial_check";

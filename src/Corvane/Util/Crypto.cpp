@@ -40,6 +40,15 @@ std::string Transform(std::string_view input, const AES::Cipher& cipher, Directi
     return output;
 }
 
+std::string HexDigest(std::string_view bytes, const EVP_MD* algorithm) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned size = 0;
+    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, algorithm, nullptr)) {
+        throw Error("The digest is not available");
+    }
+    return fmt::format("{:02x}", fmt::join(std::span(digest).first(size), ""));
+}
+
 } // namespace
 
 std::string AES::DoEncrypt(std::string_view plainText, std::string_view key) {
@@ -85,13 +94,10 @@ std::string FromBase64(std::string_view text) {
     return bytes;
 }
 
-MD5::MD5(std::string_view bytes) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned size = 0;
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_md5(), nullptr)) {
-        throw Error("MD5 is not available");
-    }
-    _digest = fmt::format("{:02x}", fmt::join(std::span(digest).first(size), ""));
+std::string Sha256(std::string_view bytes) {
+    return HexDigest(bytes, EVP_sha256());
 }
+
+MD5::MD5(std::string_view bytes) : _digest(HexDigest(bytes, EVP_md5())) {}
 
 } // namespace KW::Crypto

@@ -34,6 +34,9 @@ std::string ToBase64(std::string_view bytes);
 /// Skips white space; throws `Crypto::Error` for anything else that does not belong.
 std::string FromBase64(std::string_view text);
 
+/// 64 lower-case hexadecimal digits.
+std::string Sha256(std::string_view bytes);
+
 class MD5 {
 public:
     explicit MD5(std::string_view bytes);
