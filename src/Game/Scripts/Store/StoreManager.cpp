@@ -1,9 +1,27 @@
 #include "Game/Scripts/Store/StoreManager.h"
 
+#include "Corvane/Managers/AnalyticEvents.h"
 #include "Corvane/Managers/AudioManager.h"
+#include "Corvane/Managers/IAPManager.h"
+#include "Corvane/Model/Me.h"
+#include "Game/Scripts/Claims/Claims.h"
+#include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
+#include "Game/Scripts/Store/StoreItem.h"
+#include "Game/Scripts/Util/UI/ErrorPulse.h"
 
-void StoreManager::Show(const std::string&) {
+namespace {
+
+Task<> BuyChips(Claims::Order order) {
+    if (co_await Claims::Purchase(std::move(order))) {
+        Me::Player.OldMoney = Me::Player.Money;
+    }
+}
+
+} // namespace
+
+void StoreManager::Show(const std::string& source) {
     _instance->Open();
+    AnalyticEvents::StoreOpen(source);
     AudioManager::PlaySoundEffect(AudioManager::Sounds().chipsSound);
 }
 
@@ -14,11 +32,53 @@ void StoreManager::OnCreate() {
 
 void StoreManager::OnOpen() {
     container->SetActive(true);
+    if (lobbyMeManager) {
+        lobbyMeManager->ShowMoneyPanel();
+    }
     HideScene();
+    Refresh().Forget();
 }
 
 void StoreManager::OnClose() {
     CancelToken();
+    errorPanel->Hide();
     ShowScene();
     container->SetActive(false);
+}
+
+Task<> StoreManager::Refresh() {
+    loader->SetActive(true);
+    if (storeLoadError) {
+        storeLoadError->SetActive(false);
+    }
+    const CancellationToken token = _cts.Renew();
+    const bool ready = co_await IAPManager::Init();
+    co_await EndOfFrame(token);
+
+    loader->SetActive(!_purchase.IsDone());
+    if (ready) {
+        ShowProducts();
+    } else if (storeLoadError) {
+        storeLoadError->SetActive(true);
+    }
+}
+
+void StoreManager::ShowProducts() {
+    const auto& products = Products::List;
+    while (_storeItems.size() < products.size()) {
+        _storeItems.emplace_back(Instantiate(storeItem, *storeContentTransform));
+    }
+    while (_storeItems.size() > products.size()) {
+        _storeItems.back()->GetNode().Destroy();
+        _storeItems.pop_back();
+    }
+    for (size_t i = 0; i < products.size(); ++i) {
+        _storeItems[i]->Refresh(products[i], *this);
+    }
+}
+
+void StoreManager::BuyProduct(const std::string& externalRefCode, float price) {
+    if (!Claims::IsPurchasePending()) {
+        _purchase = BuyChips({Claims::Shop::Store, externalRefCode, price, this, loader, errorPanel});
+    }
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Game/Prelude.h"
+
+class StoreManager;
+
+StoreManager& BuildStoreDialog(Node& parent);

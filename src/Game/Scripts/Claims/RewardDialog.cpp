@@ -1,0 +1,46 @@
+#include "Game/Scripts/Claims/RewardDialog.h"
+
+#include "Corvane/Managers/AdsManager.h"
+#include "Game/Scripts/Claims/Claims.h"
+#include "Game/Scripts/Util/UI/ErrorPulse.h"
+
+void RewardDialog::Claim() {
+    loader->SetActive(true);
+    ClaimWith(std::nullopt).Forget();
+}
+
+void RewardDialog::ShowRewardedAd() {
+    loader->SetActive(true);
+    _rewarded = false;
+    AdsManager::ShowRewardedAd({this, [this] { OnAdClosed().Forget(); }}, {},
+                               {this, [this](auto) { OnAdShowFailed().Forget(); }},
+                               {this, [this](auto) { _rewarded = true; }}, std::nullopt, _adSource);
+}
+
+void RewardDialog::OnClaimConfirmed() {
+    Claims::Settle(this);
+}
+
+Task<> RewardDialog::ClaimWith(std::optional<std::string> adZoneId) {
+    SendClaim(adZoneId);
+    if (co_await Claims::WaitForMoneyChange()) {
+        OnClaimConfirmed();
+    }
+    loader->SetActive(false);
+}
+
+Task<> RewardDialog::OnAdClosed() {
+    // An ad network may report the reward just after the close.
+    co_await NextFrame();
+    if (_rewarded) {
+        co_await ClaimWith(Claims::AdZone);
+    } else {
+        loader->SetActive(false);
+    }
+}
+
+Task<> RewardDialog::OnAdShowFailed() {
+    co_await NextFrame();
+    errorPanel->Play(Claims::ErrorHold);
+    loader->SetActive(false);
+}
