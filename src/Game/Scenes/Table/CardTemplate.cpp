@@ -59,7 +59,7 @@ void SetColours(Card& card) {
     card.surfaceHighlightColors = {Color::Hex(0x2fbf62), Color::Hex(0x4590f7), Color::Hex(0xf2a81d)};
     card.surfaceBlockedHighlightColors = {Color::Hex(0x93b39c), Color::Hex(0x93a3bd), Color::Hex(0xbaab84)};
     card.blockedColor = Color::Hex(0xa9adba);
-    card.layOffColors = {Color::Hex(0x35d072), Color::Hex(0xff6a4d)};
+    card.layOffColors = {Color::Hex(0x3d8bff), Color::Hex(0xff4a5e)};
 }
 
 } // namespace

@@ -14,7 +14,7 @@ constexpr Vec3 TurnedOver{0, 180, 0};
 
 // Across the screen: the centres of the first meld card and of the last deadwood card, and the step between cards.
 constexpr float RowLeft = -500;
-constexpr float RowRight = 555;
+constexpr float RowRight = 530;
 constexpr float CardStep = 66;
 /// A display's unit is one step, and its cards are larger by this.
 constexpr float CardScale = 1.22f;
@@ -71,8 +71,8 @@ void AddDeadWoodStrip(MeldingNew& display) {
 void Tune(MeldingNew& display) {
     display.sortingOrderMultiplier = show::Order::Melds;
     display.widthPerCard = 1;
-    display.widthBtwMeldGroups = 0.2f;
-    display.layOffSlotCompressionMultiplier = 0.025f;
+    display.widthBtwMeldGroups = 0.35f;
+    display.layOffSlotCompressionMultiplier = 0.032f;
     display.meldCardsMoveDuration = 0.36f;
     display.deadWoodCardsMoveDuration = 0.32f;
     display.delayEachMeldCard = 0.035f;

@@ -15,7 +15,7 @@ using show::Hue;
 
 // Places are in the units of the stage, a hundred canvas units each, from the point between the two rows.
 /// The orbs open beside the deadwood.
-constexpr float OrbColumn = 7.25f;
+constexpr float OrbColumn = 7.05f;
 constexpr Vec3 Meeting{0, 0, 0};
 
 constexpr float JackpotSeconds = 2.55f;
@@ -126,7 +126,7 @@ void AddJokerBanner(Node& stage, DeadWoodAnimations& banners) {
     banners.jokerParent->SetActive(false);
     Node& hat = banners.jokerParent->AddChild("Hat").SetLocalPosition({0, 0.95f, 0});
     banners.jokerHat = hat.Add<SpriteRenderer>(Sprite::Load("show/joker-hat"), Vec2(1.9f, 1.3f), show::Order::Banner);
-    banners.jokerText = AddText(*banners.jokerParent, "Text", Text("Show.jokerDoubles"), Embossed(38).In(theme::Gold),
+    banners.jokerText = AddText(*banners.jokerParent, "Text", Text("Show.jokerDoubles"), Embossed(36).In(theme::Gold),
                                 show::Order::Banner);
     banners.jokerText->GetNode().SetLocalPosition({0, -0.92f, 0});
     banners.hatFallDuration = 0.32f;

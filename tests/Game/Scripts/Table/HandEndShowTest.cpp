@@ -51,7 +51,8 @@ const Ending Knock{FinishingType::Knock,
 const Ending Undercut{
     FinishingType::Undercut, 1, 0, "Kd", LoserHand, KnockHand, "Ac 2c 3c 4c | 7d 7h 7s | Th Jh Qh Kh / 7c"};
 const Ending JokerGin{FinishingType::Gin, 0, 0, "X", GinHand, "2d 3d 4d / As 5s 6h 8c 9d Js Kh", "", 48'500};
-const Ending OpponentGin{FinishingType::Gin, 1, 1, "X", "2d 3d 4d | 9c 9d 9s / As 5d 5s Kh", GinHand, "", 900};
+/// No show is longer.
+const Ending OpponentGin{FinishingType::Gin, 1, 1, "X", "2d 3d 4d | 9c 9d 9s | 2s 3s 4s / Kh", GinHand, "", 900};
 const Ending TimeUp{FinishingType::RushTimeout, 1, 1, "", "/ Ac 2d 3h 4s 5c 6d 7h 8s 9c Td", LoserHand, ""};
 
 class HandEndShowTest : public CardTableTest {
@@ -169,8 +170,8 @@ TEST_F(HandEndShowTest, EachEndingTellsItsStoryWithinTheServersPause) {
                    "ResultOrb 26"},
         {JokerGin, "Explosion, PlayerOrb 0, OpponentOrb 49, JokerBanner, OpponentOrb 98, PlayerOrb 98, GinRibbon, "
                    "GinOrb 25, GinOrb 123, ResultOrb 123, PlayerJackpot"},
-        {OpponentGin, "PlayerOrb 21, OpponentOrb 0, JokerBanner, PlayerOrb 42, OpponentOrb 42, GinRibbon, GinOrb 25, "
-                      "GinOrb 67, ResultOrb 67, OpponentJackpot"},
+        {OpponentGin, "PlayerOrb 10, OpponentOrb 0, JokerBanner, PlayerOrb 20, OpponentOrb 20, GinRibbon, GinOrb 25, "
+                      "GinOrb 45, ResultOrb 45, OpponentJackpot"},
         {TimeUp, "PlayerOrb 55, OpponentOrb 20, OpponentOrb 35, ResultOrb 35"},
     };
     for (const auto& [ending, story] : stories) {

@@ -22,6 +22,8 @@ constexpr float LabelFadeDuration = 0.5f;
 
 constexpr float MakeRoomDuration = 0.2f;
 constexpr float DelayEachLayOff = 0.2f;
+/// The share of its flight after which a laid-off card slides between its new neighbours.
+constexpr float SlideInShare = 0.6f;
 constexpr float LeftCardFade = 0.7f;
 
 bool IsReal(const Card& card) {
@@ -184,6 +186,12 @@ void MeldingNew::FlyLayOffs(const Sequence& flights) {
         flights.Group(OpenLeftCard(k, start));
         flights.Group(FlyToSlot(card, {meldCardsMoveDuration, meldCardsEase, start}, meldCardHeightCurve));
         flights.Group(PlayLayOffCardsSound(start + deadWoodCardsMoveDuration));
+
+        // It keeps its order until it slides into the meld, or it would duck under the cards that it leaves.
+        const int orderInMeld = IndexOf(MeldCards, card) + BaseOrder();
+        flights.GroupCallback([&card, order = card.SortingOrder()] { card.SetSortingOrder(order); });
+        flights.Group(Tween::Delay(card, start + meldCardsMoveDuration * SlideInShare,
+                                   [&card, orderInMeld] { card.SetSortingOrder(orderInMeld); }));
     }
 }
 
@@ -277,6 +285,8 @@ void MeldingNew::HandOverLayOffs() {
         copy.SetParent(*card.Parent());
         copy.SetLocalPosition(card.LocalPosition()).SetLocalRotation(card.LocalRotation());
         copy.SetLocalScale(card.LocalScale());
+        // Over a white neighbour a fade alone hardly shows, so the copy is greyed too.
+        _layOffLeftCards[k]->SetBlocked(true);
         _layOffLeftCards[k]->SetFade(LeftCardFade);
         _layOffCards[k]->SetLayOff(1 - isMine);
     }
