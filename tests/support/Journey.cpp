@@ -78,7 +78,7 @@ void Journey::SignIn() {
         Launch();
     }
     WaitUntil("the login is over", Sparingly([this] {
-                  for (const char* button : {"PrivacyAcceptButton", "GuestButton"}) {
+                  for (const char* button : {"ConsentAllowButton", "PrivacyAcceptButton", "GuestButton"}) {
                       if (CanTap(button)) {
                           Game().Tap(button);
                       }

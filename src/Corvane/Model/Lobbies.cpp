@@ -42,6 +42,13 @@ std::shared_ptr<Lobbies::Lobby> Lobbies::CurrentLobby() {
     return listed == List.end() ? nullptr : *listed;
 }
 
+const Lobbies::Lobby::Parameters* Lobbies::ParamsOf(int index) {
+    if (index < 0 || index >= std::ssize(List) || List[index]->Params == Lobby::Parameters{}) {
+        return nullptr;
+    }
+    return &List[index]->Params;
+}
+
 int Lobbies::TotalOnlinePlayers() {
     std::int64_t total = 0;
     for (const auto& lobby : List) {

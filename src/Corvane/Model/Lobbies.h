@@ -68,6 +68,8 @@ public:
 
             /// The match scores to choose from; empty when the text is absent or malformed.
             std::vector<int> ScoreList() const;
+
+            bool operator==(const Parameters&) const = default;
         };
 
         /// A number as text.
@@ -117,6 +119,8 @@ public:
 
     /// Null while `CurrentLobbyId` names no listed lobby.
     static std::shared_ptr<Lobby> CurrentLobby();
+    /// Null when there is no lobby at that position, or the server has sent it without parameters.
+    static const Lobby::Parameters* ParamsOf(int index);
     static int TotalOnlinePlayers();
 
 private:

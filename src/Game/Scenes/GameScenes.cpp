@@ -1,8 +1,12 @@
 #include "Game/Scenes/GameScenes.h"
 
+#include "Game/Scenes/Lobby/LobbyScene.h"
+#include "Game/Scenes/Login/LoginScene.h"
 #include "Game/Scenes/Showcase/ShowcaseScene.h"
 
 void RegisterGameScenes() {
+    Scenes::Register("LoginScene", BuildLoginScene);
+    Scenes::Register("LobbyScene", BuildLobbyScene);
     Scenes::Register("showcase", BuildShowcaseScene);
 }
 

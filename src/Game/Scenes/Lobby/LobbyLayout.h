@@ -17,6 +17,11 @@ class LobbyMeManager;
 /// The lobby screen as the builders of its features find it. They bind the buttons, fill the empty places, put their
 /// dialogs under `dialogs`, and hand their scripts to the manager and its states.
 struct LobbyLayout {
+    // The measures of the two side columns.
+    static constexpr float ColumnWidth = 330;
+    static constexpr float ColumnGap = 16;
+    static constexpr float EntryHeight = 104;
+
     /// The states of the start-up flow belong on its node.
     Ref<LobbyManager> manager;
     Ref<IdleState> idleState;
@@ -45,7 +50,7 @@ struct LobbyLayout {
     Ref<Button> tablesButton;
 
     // Empty places, at their final sizes.
-    /// 330 x 60, beside the avatar and under the name.
+    /// 340 x 44, beside the avatar and under the name.
     Ref<Node> levelBarPlace;
     /// 330 x 310, at the top of the right column.
     Ref<Node> offerPlace;

@@ -25,11 +25,8 @@ public:
     void OnError(const GameNetworkError& error) override;
 
 private:
-    enum class Phase { Covering, Waiting, Answered };
-
     Task<> AwaitAnswer();
     void FallBack();
 
-    Phase _phase = Phase::Answered;
-    Sequence _cover;
+    bool _commandSent = false;
 };

@@ -14,6 +14,8 @@ public:
 
     Node& Content() const { return *View().content; }
 
+    /// The page that shows, or that a glide is heading for.
+    int CurrentPage() const { return _currentPage; }
     /// A jump does not call `OnPageSelection`; a glide calls it for every page that it passes.
     void SetSelectedPage(int index, bool animate = false);
     void NextScreen() { LerpToPage(_currentPage + 1); }

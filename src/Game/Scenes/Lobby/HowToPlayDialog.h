@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Game/Scripts/Lobby/HowToPlay/HowToPlayManager.h"
+
+HowToPlayManager& BuildHowToPlayDialog(Node& parent);

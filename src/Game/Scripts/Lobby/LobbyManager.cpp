@@ -1,0 +1,230 @@
+#include "Game/Scripts/Lobby/LobbyManager.h"
+
+#include "Corvane/GameNetwork.h"
+#include "Corvane/GameNetworkError.h"
+#include "Corvane/Http.h"
+#include "Corvane/Managers/AnalyticEvents.h"
+#include "Corvane/Managers/AudioManager.h"
+#include "Corvane/Managers/RemoteManager.h"
+#include "Corvane/Model/Lobbies.h"
+#include "Corvane/Model/Me.h"
+#include "Corvane/Model/Missions.h"
+#include "Corvane/SettingsManager.h"
+#include "Game/Scripts/Lobby/DailyBonus/BonusManager.h"
+#include "Game/Scripts/Lobby/LobbyBoxes/LobbyBoxes.h"
+#include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
+#include "Game/Scripts/Lobby/States/LobbyExitState.h"
+#include "Game/Scripts/Profile/ProfileCard.h"
+#include "Game/Scripts/SceneLoader/SceneLoader.h"
+#include "Game/Scripts/StateMachine/DialogBase.h"
+#include "Game/Scripts/Store/StoreManager.h"
+#include "Game/Scripts/Util/Locale.h"
+#include "Game/Scripts/Util/UI/UINotificationBadge.h"
+#include "Platform/Services/Services.h"
+
+namespace {
+
+LobbyStateBase* FindState(const Node& node, int stateID) {
+    for (const auto& component : node.Components()) {
+        if (auto* state = dynamic_cast<LobbyStateBase*>(component.get()); state && state->stateID == stateID) {
+            return state;
+        }
+    }
+    return nullptr;
+}
+
+void ShowCount(const Ref<Locale>& label, int count) {
+    if (label) {
+        label->Set(count);
+    }
+}
+
+} // namespace
+
+void LobbyManager::OnCreate() {
+    _instance = this;
+}
+
+void LobbyManager::OnStart() {
+    OpenLobby().Forget();
+}
+
+Task<> LobbyManager::OpenLobby() {
+    AudioManager::PlayMusic();
+    OnUpdateMission();
+    if (lobbyMeManager) {
+        lobbyMeManager->Refresh(std::nullopt);
+    }
+    ShowCount(availableMissionsLocale, Missions::AvailableMissions());
+    ShowCount(availableMissionsLocaleTutorial, Missions::AvailableMissions());
+    ShowCount(playNowOnlinePlayersLocale, Lobbies::TotalOnlinePlayers());
+    co_await sceneLoader->Enter();
+    AnalyticEvents::LobbyScene();
+    ChangeState(SetupFlowStates());
+}
+
+Ref<LobbyStateBase> LobbyManager::SetupFlowStates() {
+    for (const int stateID : RemoteManager::RemoteConfig.LobbyFlowOrder()) {
+        if (LobbyStateBase* state = FindState(GetNode(), stateID)) {
+            _lobbyFlowStates.emplace_back(state);
+        }
+    }
+    _lobbyFlowStates.push_back(levelUpState);
+    return _lobbyFlowStates.front();
+}
+
+Ref<LobbyStateBase> LobbyManager::GetNextFlowState() {
+    if (!_lobbyFlowStates.empty()) {
+        _lobbyFlowStates.pop_front();
+    }
+    return _lobbyFlowStates.empty() ? idleState : _lobbyFlowStates.front();
+}
+
+void LobbyManager::ClearFlow() {
+    if (_instance) {
+        _instance->_lobbyFlowStates = {_instance->levelUpState};
+    }
+}
+
+void LobbyManager::GotoExitState(std::function<void()> command) {
+    if (_instance) {
+        _instance->_GotoExitState(std::move(command));
+    }
+}
+
+void LobbyManager::_GotoExitState(std::function<void()> command) {
+    if (IsLeaving()) {
+        return;
+    }
+    AudioManager::StopMusic();
+    exitState->Command = std::move(command);
+    ChangeState(exitState);
+}
+
+bool LobbyManager::IsLeaving() const {
+    return CurrentState() == exitState.Get();
+}
+
+void LobbyManager::SendPlayNow(bool withBot) {
+    const auto* lowest = Lobbies::ParamsOf(0);
+    if (!lowest) {
+        return;
+    }
+    if (Me::Player.Money < lowest->MinBet) {
+        StoreManager::Show("playnow");
+        return;
+    }
+    const Dynamic parameters = withBot ? Dynamic{{"noShuffle", true}, {"bot", 0}} : Dynamic{};
+    _GotoExitState([parameters] { GameNetwork::SendPlayNow(parameters); });
+}
+
+void LobbyManager::Logout() {
+    if (SettingsManager::LastLoginType() == LoginType::Facebook) {
+        Services::Social().LogOut();
+    }
+    DialogBase::CloseAll();
+    Tween::StopAll();
+    // This also forgets the kind of login.
+    GameNetwork::Close();
+    Me::Player.OldMoney = -1;
+    Me::Player.OldLevelProgress = -1;
+    Scenes::Load("LoginScene");
+}
+
+Task<> LobbyManager::Login() {
+    if (GameNetwork::ConnectionVersion > 0) {
+        co_return;
+    }
+    const LoginResult result = co_await Http::Auth();
+    if (result.Success) {
+        Log::Info("::::::::::::Success:Corvane login");
+        GameNetwork::Connect(result.GameHost, result.GamePorts(), result.PlayerId, result.DeviceKey,
+                             result.PlayerSessionId);
+    }
+}
+
+void LobbyManager::OnDialogOpen() {
+    if (LobbyStateBase* state = CurrentState()) {
+        state->OnDialogOpen();
+    }
+}
+
+void LobbyManager::OnDialogClose() {
+    if (LobbyStateBase* state = CurrentState()) {
+        state->OnDialogClose();
+    }
+}
+
+void LobbyManager::OnUpdateMe(const std::optional<std::string>& reason) {
+    if (lobbyMeManager) {
+        lobbyMeManager->Refresh(reason);
+    }
+    if (profileCard) {
+        profileCard->OnSuccess();
+    }
+}
+
+void LobbyManager::OnError(const GameNetworkError& error) {
+    if (error.Type == GameNetwork::ErrMonthlyLimit && profileCard) {
+        profileCard->OnErrorMonthlyLimit();
+    }
+    if (LobbyStateBase* state = CurrentState()) {
+        state->OnError(error);
+    }
+}
+
+void LobbyManager::OnUpdateLobbyList() {
+    if (lobbyBoxes) {
+        lobbyBoxes->Refresh();
+    }
+    if (LobbyStateBase* state = CurrentState()) {
+        state->OnUpdateLobbyList();
+    }
+}
+
+void LobbyManager::OnUpdateLobby() {
+    OnUpdateTableList();
+    if (LobbyStateBase* state = CurrentState()) {
+        state->OnUpdateLobby();
+    }
+}
+
+void LobbyManager::OnUpdateTableList() {}
+
+void LobbyManager::OnUpdateTable() {
+    if (IsLeaving()) {
+        exitState->OnUpdateTable();
+    } else {
+        // Nobody is waiting for a table any more: joining its lobby gives the seat back.
+        GameNetwork::SendJoinLobby(Lobbies::CurrentLobbyId);
+    }
+}
+
+void LobbyManager::OnUpdateFriend(const std::shared_ptr<Friends::Friend>& player) {
+    OnUpdateFriendList();
+    if (profileCard && player) {
+        profileCard->OnUpdateFriend(*player);
+    }
+}
+
+void LobbyManager::OnUpdateFriendList() {
+    if (LobbyStateBase* state = CurrentState()) {
+        state->OnUpdateFriendList();
+    }
+}
+
+void LobbyManager::OnUpdateMission() {
+    missionNotification->SetCount(Missions::CompletedMissions());
+}
+
+void LobbyManager::OnUpdateBonus(const std::string& id, const Dynamic* /*information*/) {
+    if (bonusManager) {
+        bonusManager->OnUpdateBonus(id);
+    }
+}
+
+void LobbyManager::OnNotification(const Notification& notification) {
+    if (LobbyStateBase* state = CurrentState()) {
+        state->OnNotification(notification);
+    }
+}

@@ -1,0 +1,55 @@
+#include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
+
+#include "Corvane/Model/Me.h"
+#include "Game/Scripts/CoinAnimation/MissionCoinAnimation.h"
+#include "Game/Scripts/CoinAnimation/PurchaseCoinAnimation.h"
+#include "Game/Scripts/Lobby/LevelUp/LevelProgressBar.h"
+#include "Game/Scripts/Util/Avatar.h"
+#include "Game/Scripts/Util/Locale.h"
+#include "Platform/UI/Label.h"
+
+void LobbyMeManager::Refresh(const std::optional<std::string>& reason) {
+    const Me& me = Me::Player;
+    _reason = reason.value_or("");
+    nickLabel->SetString(me.Nick);
+    moneyLabel->Set(me.OldMoney);
+    levelBar->Set(me.OldLevelProgress, false);
+    avatar->SetId(me.AvatarId);
+    avatar->SetPlayerId(me.Id);
+}
+
+void LobbyMeManager::UpdateLevel() {
+    Me& me = Me::Player;
+    me.LevelUpBonus = 0;
+    me.OldLevelProgress = me.LevelProgress();
+    me.OldLevelNumber = me.LevelNumber;
+    levelBar->Set(me.OldLevelProgress, true);
+}
+
+void LobbyMeManager::PlayDefaultCoinAnimation() {
+    Me& me = Me::Player;
+    if (me.OldMoney < me.Money) {
+        ShowMoneyPanel();
+        purchaseCoinAnimation->Play(_reason, 0, [this] {
+            moneyLabel->Set(Me::Player.Money);
+            ShowAllPanels();
+        });
+    } else if (me.Money < me.OldMoney) {
+        moneyLabel->Set(me.Money);
+    }
+    me.OldMoney = me.Money;
+}
+
+void LobbyMeManager::PlayMissionCoinAnimation(Vec3 position) {
+    Me& me = Me::Player;
+    missionCoinAnimation->GetNode().SetPosition(position);
+    if (me.OldMoney < me.Money) {
+        missionCoinAnimation->Play([this] { moneyLabel->Set(Me::Player.OldMoney); });
+    }
+    me.OldMoney = me.Money;
+}
+
+void LobbyMeManager::ShowPanels(bool money, bool level) {
+    moneyPanel->SetActive(money);
+    levelPanel->SetActive(level);
+}

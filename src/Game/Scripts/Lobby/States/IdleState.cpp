@@ -1,0 +1,51 @@
+#include "Game/Scripts/Lobby/States/IdleState.h"
+
+#include "Corvane/Model/Lobbies.h"
+#include "Corvane/Model/Missions.h"
+#include "Game/Scripts/Lobby/LobbyBoxes/LobbyBoxes.h"
+#include "Game/Scripts/Lobby/LobbyButtons/FriendsButton.h"
+#include "Game/Scripts/Lobby/LobbyManager.h"
+#include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
+#include "Game/Scripts/Util/Locale.h"
+
+Task<> IdleState::Enter() {
+    UpdateLobbyCards();
+    OnUpdateFriendList();
+    if (lobbyMeManager) {
+        lobbyMeManager->ShowAllPanels();
+        lobbyMeManager->UpdateLevel();
+        lobbyMeManager->PlayDefaultCoinAnimation();
+    }
+    if (lobbyBoxes) {
+        lobbyBoxes->Refresh();
+    }
+    co_await NextFrame();
+}
+
+void IdleState::OnDialogOpen() {
+    stateMachine->ChangeState(GetLobbyManager()->dialogState);
+}
+
+void IdleState::OnUpdateFriendList() {
+    if (friendsButton) {
+        friendsButton->SetOnlineFriendsCount(Friends::OnlineFriendsCount());
+        friendsButton->SetUnreadMessagesCount(Friends::UnreadMessagesCount());
+    }
+}
+
+void IdleState::OnUpdateMissions() {
+    if (availableMissionsLocale) {
+        availableMissionsLocale->Set(Missions::AvailableMissions());
+    }
+}
+
+void IdleState::UpdateLobbyCards() {
+    OnUpdateMissions();
+    ShowOnlinePlayers();
+}
+
+void IdleState::ShowOnlinePlayers() {
+    if (playNowOnlinePlayersLocale) {
+        playNowOnlinePlayersLocale->Set(Lobbies::TotalOnlinePlayers());
+    }
+}
