@@ -1,5 +1,6 @@
 #include "App/Client/Client.h"
 #include "Platform/Audio/AudioDevice.h"
+#include "Platform/Services/StandIns/StandIns.h"
 #include "Platform/Window/Window.h"
 
 namespace {
@@ -10,6 +11,7 @@ void Play(const ClientOptions& options) {
     Client client(options);
     engine::Window window({Title, engine::Sprite::Load("ui/emblem"), options.size});
     const engine::AudioDevice speakers;
+    engine::StandIns::Get().links.browser = "xdg-open";
     client.Start();
     window.Run();
     client.Stop();

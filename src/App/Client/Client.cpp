@@ -4,6 +4,7 @@
 
 #include "Corvane/GameConfiguration.h"
 #include "Game/Scenes/GameScenes.h"
+#include "Game/Scenes/Services/ServiceSheets.h"
 #include "Game/Scripts/Util/LocaleFormatters.h"
 #include "Platform/Base/Files.h"
 #include "Platform/Core/Application.h"
@@ -48,6 +49,7 @@ Client::~Client() {
 void Client::Start() {
     RegisterLocaleFormatters();
     RegisterGameScenes();
+    ServiceSheets::Install();
     Scenes::Load(_options.scene.empty() ? "LoginScene" : _options.scene);
 }
 
