@@ -46,11 +46,11 @@ Button& AddAccountRow(Node& column, std::string nodeName, const std::string& nam
 }
 
 void AddQuestion(Node& list, int number) {
-    Node& row = AddListRow(list, fmt::format("Question{}", number), 132);
+    Node& row = AddListRow(list, fmt::format("Question{}", number), 116);
     AddLabel(row, "Question", Entry(fmt::format("question{}", number)), theme::Strong.Sized(28).Left().In(theme::Gold),
-             Band(Anchor::Top, -10, 40, theme::GapM));
+             Band(Anchor::Top, -6, 40, theme::GapM));
     AddLabel(row, "Answer", Entry(fmt::format("answer{}", number)), theme::Body.Sized(23).Left().Top().Wrapped(),
-             Filling({theme::GapM, 52, theme::GapM, 4}));
+             Filling({theme::GapM, 44, theme::GapM, 0}));
 }
 
 /// Text from elsewhere, in a well above the buttons.

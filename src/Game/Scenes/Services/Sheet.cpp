@@ -46,7 +46,7 @@ Button& Sheet::AddAction(std::string name, Text text, Tone tone, int choice) {
 }
 
 void Sheet::Choose(int choice) {
-    _group->blocksPointer = false;
+    _group->interactable = false;
     _choice.TrySetResult(choice);
 }
 

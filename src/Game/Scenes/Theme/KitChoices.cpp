@@ -74,7 +74,8 @@ TextInput& AddTextField(Node& parent, std::string name, Text placeholder, const 
     Node& focusRim = AddImage(node, "Focus", art::RoundedOutline(theme::Well.radius, 3), {}, theme::Gold).GetNode();
     focusRim.SetActive(false);
 
-    TextInput& input = TextInput::AddTo(node, look.style, look.color, {theme::GapM, 6});
+    const float inset = look.style.verticalAlign == Align::Start ? 14 : 6;
+    TextInput& input = TextInput::AddTo(node, look.style, look.color, {theme::GapM, inset});
     input.placeholder->SetText(std::move(placeholder));
     input.placeholder->SetTint(theme::TextSoft.WithAlpha(0.7f));
     input.onFocusChanged.Add(focusRim, &Node::SetActive);
