@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Game/Prelude.h"
+
+void BuildTableScene(Node& root);

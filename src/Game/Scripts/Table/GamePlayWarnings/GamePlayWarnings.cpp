@@ -1,0 +1,46 @@
+#include "Game/Scripts/Table/GamePlayWarnings/GamePlayWarnings.h"
+
+namespace {
+
+constexpr float BounceScale = 1.1f;
+
+} // namespace
+
+void GamePlayWarnings::Refresh(TableWarning warning) {
+    if (warning == TableWarning::None) {
+        return;
+    }
+    // A toast that is on its way out comes back.
+    if (!std::exchange(_timerOn, true)) {
+        container->SetActive(true);
+        Slide(showSettings);
+    }
+    _timer = 0;
+
+    const Ref<Node>& label = warningLabels.at(static_cast<size_t>(warning));
+    if (std::exchange(_selectedWarning, warning) == warning) {
+        Tween::StopAll(label);
+        Tween::Scale(label->SetLocalScale(1), BounceScale, labelBounceSettings);
+        return;
+    }
+    for (const Ref<Node>& each : warningLabels) {
+        each->SetActive(each == label);
+    }
+}
+
+void GamePlayWarnings::OnFrame() {
+    if (!_timerOn) {
+        return;
+    }
+    _timer += Time::Delta();
+    if (_timer >= WaitForCloseDuration) {
+        _timerOn = false;
+        Slide(hideSettings);
+        _slide.OnComplete([this] { container->SetActive(false); });
+    }
+}
+
+void GamePlayWarnings::Slide(const TweenRange<float>& way) {
+    _slide.Stop();
+    _slide = Tween::AnchoredPositionY(container, way.to, way.settings).From(way.from);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Game/Scripts/Table/States/GameStateBase.h"
+
+/// The countdown after a hand, which the next snapshot ends. After the last hand of a match it shows the result and
+/// moves on by itself.
+class GameOverState : public GameStateBase {
+public:
+Task<> Enter() override;
+Task<> Exit() override;
+void OnStandUp() override { _hasPlayer = false; }
+void OnSitDown() override { _hasPlayer = true; }
+void OnFocus(float secondPassed) override { CatchUp(_countDownSequence, secondPassed); }
+void OnReMatch() { SwapToNextState(); }
+
+private:
+void ShowResult() const;
+void SwapToNextState();
+
+Sequence _countDownSequence;
+/// Seconds left.
+float _timer = 0;
+bool _hasPlayer = false;
+bool _onceOver = false;
+/// The match had ended when the state was entered.
+bool _isGameOver = false;
+};

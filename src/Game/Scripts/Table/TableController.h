@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Corvane/GameNetworkController.h"
+#include "Game/Prelude.h"
+
+class TableManager;
+
+/// The table scene's listener to the game host: it reads each message and passes it on to the manager.
+class TableController : public GameNetworkController {
+public:
+    Ref<TableManager> tableManager;
+
+    void OnNetworkStateChanged(GameNetwork::StateEnum state) override;
+    void OnUpdateMe(const Dynamic& changes, const Reason& reason) override;
+    void OnRivalLeft() override;
+    void OnUpdatePlayer(int playerId, const Dynamic& changes, const Reason& reason) override;
+    void OnUpdateLobby(const Dynamic& message) override;
+    void OnUpdateTable(const Dynamic& message) override;
+    void OnStandUp(int seatNumber, const Dynamic& message) override;
+    void OnSitDown(const Dynamic* seat, const Dynamic& message) override;
+    void OnTableChat(const Dynamic* chat) override;
+    void OnReceiveGift(const Dynamic* gift) override;
+    void OnUpdateGame(const Dynamic& message) override;
+    void OnUpdateMission(const Dynamic& message) override;
+    void OnError(const Dynamic& message) override;
+
+private:
+    /// The server's number of the player's seat, as of the last snapshot.
+    int _playerSeatIndex = 0;
+};

@@ -1,0 +1,25 @@
+#include "Game/Scripts/Table/UI/GameOver.h"
+
+#include "Corvane/Managers/AudioManager.h"
+#include "Game/Scripts/Table/TableManager.h"
+
+void GameOver::OpenGameOver(bool amIWinner) {
+    if (gameOverUIParent->ActiveSelf() && gameOverButtons->ActiveSelf()) {
+        return;
+    }
+    resultSprite->SetSprite(amIWinner ? youWinSprite : youLostSprite);
+    resultLabel->SetVariable(amIWinner);
+    celebration->SetActive(amIWinner);
+    gameOverUIParent->SetActive(true);
+    gameOverButtons->SetActive(true);
+    AudioManager::PlaySoundEffect(amIWinner ? AudioManager::Sounds().win : AudioManager::Sounds().lose);
+}
+
+void GameOver::CloseGameOver() {
+    gameOverUIParent->SetActive(false);
+    gameOverButtons->SetActive(false);
+}
+
+void GameOver::Leave() {
+    TableManager::GotoExitState();
+}
