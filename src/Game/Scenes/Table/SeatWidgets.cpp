@@ -4,12 +4,12 @@
 #include "Game/Scenes/Theme/Kit.h"
 #include "Game/Scenes/Theme/KitAvatars.h"
 #include "Game/Scenes/Theme/Shapes.h"
-#include "Game/Scripts/Util/Avatar.h"
 #include "Game/Scripts/Table/Seat/Seat.h"
 #include "Game/Scripts/Table/Seat/SeatMoney.h"
 #include "Game/Scripts/Table/Seat/SeatScore.h"
 #include "Game/Scripts/Table/Seat/TurnTimer.h"
 #include "Game/Scripts/Table/TableManager.h"
+#include "Game/Scripts/Util/Avatar.h"
 #include "Platform/Graphics/Screen.h"
 
 namespace {
@@ -54,7 +54,8 @@ void AddMoney(Seat& seat, const SeatShape& shape) {
     Node& line = flat::AddNode(*seat.infoPanelContainer, "Money", shape.name + SecondLine - Vec2(0, 8));
     flat::AddSprite(line, "Chip", Sprite::Load("ui/chip"), {-48, 0}, {32, 32}, Figure);
     seat.money = line.Add<SeatMoney>();
-    seat.money->seatMoney = flat::AddText(line, "Amount", ui::ShortChips(), theme::Amount.Sized(29).Left(), {30, 0}, 110, Figure);
+    seat.money->seatMoney =
+        flat::AddText(line, "Amount", ui::ShortChips(), theme::Amount.Sized(29).Left(), {30, 0}, 110, Figure);
 }
 
 void AddScore(Seat& seat, const SeatShape& shape) {
@@ -62,7 +63,8 @@ void AddScore(Seat& seat, const SeatShape& shape) {
     seat.seatScore = seat.GetNode().Add<SeatScore>();
     seat.seatScore->scorePanel = panel;
     seat.seatScore->deadWoodMergeTargetTransform = panel;
-    seat.seatScore->scoreLabel = flat::AddText(panel, "Points", {}, theme::Amount.Sized(30), {0, 0}, shape.textWidth, Figure);
+    seat.seatScore->scoreLabel =
+        flat::AddText(panel, "Points", {}, theme::Amount.Sized(30), {0, 0}, shape.textWidth, Figure);
 }
 
 ParticleSettings FuseSparks() {
@@ -81,12 +83,14 @@ void AddTurnTimer(Seat& seat, const SeatShape& shape) {
     Node& node = flat::AddNode(*seat.hasPlayerContainer, "TurnTimer");
     auto& timer = node.Add<TurnTimer>();
     timer.fillGradient = {{0.12f, Color::Hex(0xff4a5e)}, {0.42f, theme::Gold}, {0.65f, Color::Hex(0x56e686)}};
-    timer.glowSpriteRenderer = flat::AddSprite(node, "Glow", art::Ring(0.07f), {0, 0}, Vec2(shape.picture * 0.85f), Plate + 1);
+    timer.glowSpriteRenderer =
+        flat::AddSprite(node, "Glow", art::Ring(0.07f), {0, 0}, Vec2(shape.picture * 0.85f), Plate + 1);
 
     const Vec2 size{shape.textWidth - theme::GapM, BarHeight};
     const Sprite pill = art::Rounded(BarHeight / 2);
     flat::AddSprite(node, "Track", pill, shape.name + BarLine, size, Figure, Color::Hex(0x02040f, 0.7f));
-    timer.fillSpriteRenderer = flat::AddSprite(node, "Bar", pill, shape.name + BarLine - Vec2(size.x / 2, 0), size, Figure);
+    timer.fillSpriteRenderer =
+        flat::AddSprite(node, "Bar", pill, shape.name + BarLine - Vec2(size.x / 2, 0), size, Figure);
     timer.fillSpriteRenderer->pivot = Anchor::Left;
     timer.fillMinWidth = flat::Units(BarHeight);
     timer.particleTransformOffset = flat::Units(BarHeight / 2);
@@ -99,7 +103,9 @@ void AddTurnTimer(Seat& seat, const SeatShape& shape) {
 Node& AddBubble(Node& parent, std::string name, Text word, Color color, Vec2 at) {
     Node& bubble = flat::AddNode(parent, std::move(name), at);
     const Vec2 towardsSitter{0, at.y > 0 ? -24 : 24};
-    flat::AddSprite(bubble, "Tail", art::Rounded(4), towardsSitter, {24, 24}, Badge).GetNode().SetLocalEuler({0, 0, 45});
+    flat::AddSprite(bubble, "Tail", art::Rounded(4), towardsSitter, {24, 24}, Badge)
+        .GetNode()
+        .SetLocalEuler({0, 0, 45});
     flat::AddSprite(bubble, "Body", art::Rounded(22), {0, 0}, {142, 54}, Badge);
     flat::AddText(bubble, "Word", std::move(word), theme::Strong.In(color), {0, 0}, 120, Badge);
     return bubble;
@@ -154,12 +160,14 @@ void BuildSeats(const TableLayout& layout) {
     const CardWorld& world = layout.world;
     const Vec2 corner = Screen::Size() / 2.0f;
 
-    Seat& player = BuildSeat(world.AddFacing("PlayerSeat", Vec2(124, 200) - corner), Upright, theme::Gold, TableLayer::PlayerSeat);
+    Seat& player =
+        BuildSeat(world.AddFacing("PlayerSeat", Vec2(124, 200) - corner), Upright, theme::Gold, TableLayer::PlayerSeat);
     player.gameOverTarget = world.AddFacing("PlayerResultPose", {-440, 50}, ResultZoom);
     player.gameCamera = world.camera;
     layout.manager->playerSeat = player;
 
-    Seat& opponent = BuildSeat(world.AddFacing("OpponentSeat", {300, corner.y - 74}), Sideways, Color::White, TableLayer::OpponentSeat);
+    Seat& opponent = BuildSeat(world.AddFacing("OpponentSeat", {300, corner.y - 74}), Sideways, Color::White,
+                               TableLayer::OpponentSeat);
     opponent.gameOverTarget = world.AddFacing("OpponentResultPose", {360, 0}, ResultZoom);
     opponent.gameCamera = world.camera;
     layout.manager->opponentSeat = opponent;

@@ -15,11 +15,14 @@ SureToExit& BuildSureToExit(Node& dialogs) {
     ui::PopInWhenShown(frame.panel);
     auto& dialog = frame.Add<SureToExit>();
     dialog.overlay = frame.dimmer;
-    ui::AddLabel(frame.body, "Question", Text("Table.sureText"), theme::Body.Sized(30).Wrapped(), ui::Filling({theme::GapL, 0, theme::GapL, ButtonSize.y + theme::GapS}));
+    ui::AddLabel(frame.body, "Question", Text("Table.sureText"), theme::Body.Sized(30).Wrapped(),
+                 ui::Filling({theme::GapL, 0, theme::GapL, ButtonSize.y + theme::GapS}));
 
     Node& row = ui::AddRow(frame.body, "Buttons", ui::Band(Anchor::Bottom, 0, ButtonSize.y), theme::GapL);
-    ui::AddButton(row, "ConfirmLeaveButton", Text("Table.leave"), ui::Tone::Red, ui::Sized(ButtonSize)).onClick.Add(dialog, &SureToExit::Leave);
-    ui::AddButton(row, "StayButton", Text("Table.stay"), ui::Tone::Green, ui::Sized(ButtonSize)).onClick.Add(dialog, &SureToExit::Close);
+    ui::AddButton(row, "ConfirmLeaveButton", Text("Table.leave"), ui::Tone::Red, ui::Sized(ButtonSize))
+        .onClick.Add(dialog, &SureToExit::Leave);
+    ui::AddButton(row, "StayButton", Text("Table.stay"), ui::Tone::Green, ui::Sized(ButtonSize))
+        .onClick.Add(dialog, &SureToExit::Close);
     return dialog;
 }
 
@@ -31,7 +34,8 @@ void AddMenuRows(TableMenu& menu, Node& body) {
     menu.soundToggle->onValueChanged.Add(menu, &TableMenu::OnSoundToggle);
     menu.musicToggle->onValueChanged.Add(menu, &TableMenu::OnMusicToggle);
     menu.vibrateToggle->onValueChanged.Add(menu, &TableMenu::OnVibrateToggle);
-    ui::AddButton(body, "LeaveTableButton", "exit_to_app", Text("Table.leaveTable"), ui::Tone::Red, ui::Band(Anchor::Bottom, 0, 92))
+    ui::AddButton(body, "LeaveTableButton", "exit_to_app", Text("Table.leaveTable"), ui::Tone::Red,
+                  ui::Band(Anchor::Bottom, 0, 92))
         .onClick.Add(menu, &TableMenu::Leave);
 }
 
@@ -42,7 +46,8 @@ TableMenu& BuildMenu(Node& dialogs) {
     frame.dimmer.SetAlpha(0.4f);
     frame.dimmer.GetNode().Add<Button>().onClick.Add(menu, &TableMenu::Close);
 
-    Node& drawer = ui::AddNode(frame.container, "Drawer", ui::Pinned(Anchor::TopLeft, {TableMenu::ClosedX, 0}, Size + 2 * Margin));
+    Node& drawer =
+        ui::AddNode(frame.container, "Drawer", ui::Pinned(Anchor::TopLeft, {TableMenu::ClosedX, 0}, Size + 2 * Margin));
     frame.panel.SetParent(drawer, Keep::LocalValues);
     menu.dialogRectTransform = drawer;
     AddMenuRows(menu, frame.body);
@@ -54,7 +59,8 @@ TableMenu& BuildMenu(Node& dialogs) {
 void BuildTableDialogs(const TableLayout& layout) {
     TableMenu& menu = BuildMenu(*layout.dialogs);
     menu.sureToExit = BuildSureToExit(*layout.dialogs);
-    Button& button = ui::AddIconButton(*layout.hud, "MenuButton", "menu", ui::Tone::Glass, ui::At(Anchor::TopLeft, {Margin, -Margin}, {80, 84}));
+    Button& button = ui::AddIconButton(*layout.hud, "MenuButton", "menu", ui::Tone::Glass,
+                                       ui::At(Anchor::TopLeft, {Margin, -Margin}, {80, 84}));
     button.onClick.Add(menu, &TableMenu::Open);
     layout.ui->tableMenu = menu;
     layout.ui->tableMenuButton = button.GetNode();

@@ -26,14 +26,16 @@ Locale& LocaleOf(Label& label) {
 
 void AddStakes(TableInfoPanel& info, Node& parent) {
     constexpr Vec2 Half{190, 80};
-    Node& plate = ui::AddPlate(parent, "Stakes", theme::Glass, At(Anchor::TopLeft, {Margin + 96, -Margin}, Half * Vec2(2, 1)));
+    Node& plate =
+        ui::AddPlate(parent, "Stakes", theme::Glass, At(Anchor::TopLeft, {Margin + 96, -Margin}, Half * Vec2(2, 1)));
     ui::AddImage(plate, "Divider", {}, ui::Sized({2, 48}), theme::Glass.rim);
     const ui::Spot caption = ui::Band(Anchor::Top, -7, 26);
     const ui::Spot amount = ui::Band(Anchor::Bottom, 6, 40, theme::GapS);
 
     Node& bet = ui::AddNode(plate, "Bet", At(Anchor::Left, {0, 0}, Half));
     ui::AddLabel(bet, "Caption", Text("Table.bet"), theme::Caption.Sized(19), caption);
-    info.betLabel = LocaleOf(ui::AddChipAmount(bet, "Amount", ui::ShortChips(), amount, theme::Amount.In(theme::TextMain)));
+    info.betLabel =
+        LocaleOf(ui::AddChipAmount(bet, "Amount", ui::ShortChips(), amount, theme::Amount.In(theme::TextMain)));
 
     Node& jackpot = ui::AddNode(plate, "Jackpot", At(Anchor::Right, {0, 0}, Half));
     ui::AddLabel(jackpot, "Caption", Text("Table.jackpot"), theme::Caption.Sized(19), caption);
@@ -54,12 +56,15 @@ void AddDetails(TableInfoPanel& info, Node& parent) {
     for (int lobby = 0; lobby < LobbyCount; ++lobby) {
         info.lobbyImageSprites.push_back(Sprite::Load(fmt::format("lobbies/{}", lobby)));
     }
-    info.gameTypeLabel = LocaleOf(ui::AddLabel(card, "GameType", Text("Table.gameType").With(false), theme::Heading.In(theme::Gold), At(Anchor::TopRight, {-14, -20}, Line)));
-    info.scoreLabel = LocaleOf(ui::AddLabel(card, "TargetScore", Text("Table.targetScore").With(0), theme::Strong.Sized(27), At(Anchor::TopRight, {-14, -62}, Line)));
+    info.gameTypeLabel = LocaleOf(ui::AddLabel(card, "GameType", Text("Table.gameType").With(false),
+                                               theme::Heading.In(theme::Gold), At(Anchor::TopRight, {-14, -20}, Line)));
+    info.scoreLabel = LocaleOf(ui::AddLabel(card, "TargetScore", Text("Table.targetScore").With(0),
+                                            theme::Strong.Sized(27), At(Anchor::TopRight, {-14, -62}, Line)));
     info.jokerImage = AddRuleIcon(card, "Jokers", "table/jester-cap", Text("Table.jokers"), -168);
     info.rushImage = AddRuleIcon(card, "Rush", "table/clock", Text("Table.rush"), -20);
 
-    Node& badge = ui::AddPlate(info.lobbyImage->GetNode(), "Private", theme::RedTile, At(Anchor::Bottom, {0, 12}, {170, 42}));
+    Node& badge =
+        ui::AddPlate(info.lobbyImage->GetNode(), "Private", theme::RedTile, At(Anchor::Bottom, {0, 12}, {170, 42}));
     ui::AddIcon(badge, "lock", At(Anchor::Left, {14, 0}, {26, 26}));
     ui::AddLabel(badge, "Label", Text("Table.private"), theme::Strong.Sized(24), ui::Filling({42, 0, 10, 0}));
     info.privateBadge = badge;
@@ -95,11 +100,13 @@ GameButtons& BuildStartingButtons(Node& hud) {
     auto& buttons = node.Add<GameButtons>();
     const auto addPhase = [&](std::string name) -> Node& {
         Node& row = ui::AddRow(node, std::move(name), {}, theme::GapL);
-        ui::AddButton(row, "LeaveButton", Text("Table.leave"), ui::Tone::Blue, ui::Sized(Size)).onClick.Add(buttons, &GameButtons::ExitToLobby);
+        ui::AddButton(row, "LeaveButton", Text("Table.leave"), ui::Tone::Blue, ui::Sized(Size))
+            .onClick.Add(buttons, &GameButtons::ExitToLobby);
         return *buttons.startingButtonObjects.emplace_back(row);
     };
     addPhase("Alone");
-    ui::AddButton(addPhase("Countdown"), "ReadyButton", Text("Table.ready"), ui::Tone::Green, ui::Sized(Size)).onClick.Add(buttons, &GameButtons::SendReady);
+    ui::AddButton(addPhase("Countdown"), "ReadyButton", Text("Table.ready"), ui::Tone::Green, ui::Sized(Size))
+        .onClick.Add(buttons, &GameButtons::SendReady);
     Node& sent = ui::AddPlate(addPhase("ReadySent"), "ReadyNote", theme::Glass.Rounded(32), ui::Sized(Size));
     ui::AddLabel(sent, "Label", Text("Table.readySent"), theme::Strong.In(theme::Green), ui::Filling({theme::GapM, 0}));
     return buttons;
@@ -107,11 +114,13 @@ GameButtons& BuildStartingButtons(Node& hud) {
 
 void BuildHandTools(const TableLayout& layout) {
     constexpr float Width = 184;
-    Button& sort = ui::AddButton(*layout.hud, "SortButton", Text("Table.sort"), ui::Tone::Blue, At(Anchor::BottomRight, {-Margin, Margin}, {Width, 84}));
+    Button& sort = ui::AddButton(*layout.hud, "SortButton", Text("Table.sort"), ui::Tone::Blue,
+                                 At(Anchor::BottomRight, {-Margin, Margin}, {Width, 84}));
     sort.onClick.Add(layout.world.cardLayer->handController, &HandController::SortHand);
     layout.ui->gameButtons->sortButtonObject = sort.GetNode();
 
-    Node& plate = ui::AddPlate(*layout.hud, "Deadwood", theme::Glass, At(Anchor::BottomRight, {-Margin, Margin + 100}, {Width, 92}));
+    Node& plate = ui::AddPlate(*layout.hud, "Deadwood", theme::Glass,
+                               At(Anchor::BottomRight, {-Margin, Margin + 100}, {Width, 92}));
     auto& deadwood = plate.Add<DeadwoodPanel>();
     deadwood.deadwoodLabel = ui::AddLabel(plate, "Value", {}, theme::Heading, ui::Band(Anchor::Bottom, 8, 46));
     ui::AddLabel(plate, "Caption", Text("Table.deadwood"), theme::Caption.Sized(20), ui::Band(Anchor::Top, -10, 26));
@@ -119,7 +128,8 @@ void BuildHandTools(const TableLayout& layout) {
     layout.ui->deadwoodPanel = deadwood;
 }
 
-Node& AddBanner(Node& hud, std::string name, Text text, const theme::PlateLook& look, Color ink, float width, float y = BannerHeight) {
+Node& AddBanner(Node& hud, std::string name, Text text, const theme::PlateLook& look, Color ink, float width,
+                float y = BannerHeight) {
     Node& banner = ui::AddPlate(hud, std::move(name), look.Rounded(36), At(Anchor::Center, {0, y}, {width, 72}));
     ui::AddLabel(banner, "Label", std::move(text), theme::Heading.In(ink), ui::Filling({theme::GapL, 0}));
     ui::PopInWhenShown(banner);
@@ -130,10 +140,12 @@ Node& AddBanner(Node& hud, std::string name, Text text, const theme::PlateLook& 
 void BuildBanners(UILayer& face, Node& hud) {
     using theme::TextMain;
     face.youStartAnimation = AddBanner(hud, "YouStart", Text("Table.youStart"), theme::GoldTile, theme::Ink, 300);
-    face.oppStartAnimation = AddBanner(hud, "OpponentStarts", Text("Table.opponentStarts"), theme::DialogPlate, TextMain, 460);
+    face.oppStartAnimation =
+        AddBanner(hud, "OpponentStarts", Text("Table.opponentStarts"), theme::DialogPlate, TextMain, 460);
     face.timeIsUpAnimation = AddBanner(hud, "TimeIsUp", Text("Table.timeIsUp"), theme::RedTile, TextMain, 340);
     // The table's details fill the middle by then.
-    face.rivalIsLeftAnimation = AddBanner(hud, "RivalLeft", Text("Table.rivalLeft"), theme::RedTile, TextMain, 580, -310);
+    face.rivalIsLeftAnimation =
+        AddBanner(hud, "RivalLeft", Text("Table.rivalLeft"), theme::RedTile, TextMain, 580, -310);
 }
 
 GamePlayWarnings& BuildWarnings(Node& hud) {
@@ -144,7 +156,8 @@ GamePlayWarnings& BuildWarnings(Node& hud) {
     Node& toast = ui::AddPlate(node, "Warning", theme::RedTile.Rounded(38), At(Anchor::Center, {0, Away}, {800, 76}));
     toast.SetActive(false);
     warnings.container = toast;
-    for (const char* entry : {"notPickable", "notThrowable", "notYourTurn", "cantPickFromDeck", "alreadyPicked", "pickFirst"}) {
+    for (const char* entry :
+         {"notPickable", "notThrowable", "notYourTurn", "cantPickFromDeck", "alreadyPicked", "pickFirst"}) {
         Label& label = ui::AddLabel(toast, entry, Text("Table", entry), theme::Strong.Shadowed(), ui::Filling({44, 0}));
         warnings.warningLabels.emplace_back(label.GetNode());
     }
@@ -164,10 +177,12 @@ void BuildTableHud(TableLayout& layout) {
     face.gameButtons = BuildStartingButtons(hud);
     BuildHandTools(layout);
 
-    layout.chatButton = ui::AddIconButton(hud, "ChatButton", "insert_emoticon", ui::Tone::Glass, At(Anchor::TopLeft, {Margin, -Margin - 100}, SquareButton));
+    layout.chatButton = ui::AddIconButton(hud, "ChatButton", "insert_emoticon", ui::Tone::Glass,
+                                          At(Anchor::TopLeft, {Margin, -Margin - 100}, SquareButton));
     face.gameButtons->chatButtonObject = layout.chatButton->GetNode();
     layout.piggyPlace = ui::AddNode(hud, "PiggyPlace", At(Anchor::TopRight, {-Margin, -theme::GapS}, {130, 130}));
-    layout.missionsPlace = ui::AddNode(hud, "MissionsPlace", At(Anchor::TopRight, {-Margin - 146, -Margin}, SquareButton));
+    layout.missionsPlace =
+        ui::AddNode(hud, "MissionsPlace", At(Anchor::TopRight, {-Margin - 146, -Margin}, SquareButton));
     face.missionNotification = layout.missionsPlace;
 
     BuildBanners(face, hud);

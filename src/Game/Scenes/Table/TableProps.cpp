@@ -28,7 +28,8 @@ TableTop& BuildTableTop(const CardWorld& world) {
     Node& print = world.AddOnCloth("TableTop", {450, 60});
     const auto add = [&print](std::string name, std::string_view entry, float size, float y) -> Node& {
         const theme::TextLook look = theme::Heading.Sized(size).In(Color::White.WithAlpha(0.17f));
-        return flat::AddText(print, std::move(name), Text("Table", entry), look, {0, y}, 420, TableOrder::Print).GetNode();
+        return flat::AddText(print, std::move(name), Text("Table", entry), look, {0, y}, 420, TableOrder::Print)
+            .GetNode();
     };
     auto& top = print.Add<TableTop>();
     top.tableTopParent = print;
@@ -45,8 +46,10 @@ TableTop& BuildTableTop(const CardWorld& world) {
 void BuildStockCount(const CardWorld& world, UILayer& hud) {
     Node& rider = world.cardLayer->deckPile->GetNode().AddChild("StockTop");
     hud.deckCountLabelTransform = rider;
-    hud.deckCountLabel = flat::AddText(rider, "StockCount", {}, theme::Strong.Sized(34), {0, -112}, 64, TableOrder::StockCount + 1);
-    flat::AddSprite(hud.deckCountLabel->GetNode(), "Plate", art::Plate(theme::Glass), {0, 0}, {78, 50}, TableOrder::StockCount);
+    hud.deckCountLabel =
+        flat::AddText(rider, "StockCount", {}, theme::Strong.Sized(34), {0, -112}, 64, TableOrder::StockCount + 1);
+    flat::AddSprite(hud.deckCountLabel->GetNode(), "Plate", art::Plate(theme::Glass), {0, 0}, {78, 50},
+                    TableOrder::StockCount);
     hud.DeckCountLabelOff();
 }
 
@@ -69,12 +72,15 @@ RushTimer& BuildRushClock(const CardWorld& world) {
     constexpr Vec2 Size{180, 180};
     Node& node = world.AddFacing("RushClock", {-400, 60});
     auto& timer = node.Add<RushTimer>();
-    timer.shadow = flat::AddSprite(node, "Shadow", Sprite::Load("ui/glow"), {4, -12}, Size * 1.35f, Glow, Color::Black).GetNode();
+    timer.shadow =
+        flat::AddSprite(node, "Shadow", Sprite::Load("ui/glow"), {4, -12}, Size * 1.35f, Glow, Color::Black).GetNode();
     timer.fireEffect = flat::AddNode(node, "Fire");
     timer.fireEffect->Add<ParticleSystem>(Flames(), Glow + 1);
     timer.clock = flat::AddSprite(node, "Clock", Sprite::Load("table/clock"), {0, 0}, Size, Plate).GetNode();
-    timer.hurryClock = flat::AddSprite(*timer.clock, "Hurry", Sprite::Load("table/clock-hurry"), {0, 0}, Size, Plate).GetNode();
-    timer.arrowPivot = flat::AddSprite(*timer.clock, "Hand", Sprite::Load("table/clock-hand"), {0, 0}, Size, Plate).GetNode();
+    timer.hurryClock =
+        flat::AddSprite(*timer.clock, "Hurry", Sprite::Load("table/clock-hurry"), {0, 0}, Size, Plate).GetNode();
+    timer.arrowPivot =
+        flat::AddSprite(*timer.clock, "Hand", Sprite::Load("table/clock-hand"), {0, 0}, Size, Plate).GetNode();
     timer.clockShakeSettings = {.strength = {0.04f, 0.04f, 0}, .duration = 0.4f, .frequency = 24, .falloff = false};
     return timer;
 }
@@ -104,12 +110,16 @@ GameActionButton& BuildActionButton(const CardWorld& world) {
 
     Node& node = world.AddFacing("ActionButton", Screen::Size() * Vec2(0.5f, -0.5f) + ActionButtonOffset);
     auto& button = node.Add<GameActionButton>();
-    button.boxCollider = node.Add<BoxCollider>(Vec3(ActionButtonSize / CanvasUnitsPerWorldUnit, 0), TableLayer::ActionButton);
+    button.boxCollider =
+        node.Add<BoxCollider>(Vec3(ActionButtonSize / CanvasUnitsPerWorldUnit, 0), TableLayer::ActionButton);
     button.gameActionButtonLayerMask = MaskOf(TableLayer::ActionButton);
-    button.shadowSpriteRenderer = flat::AddSprite(node, "Shadow", art::SoftShadow(Radius), {0, -10}, ActionButtonSize + art::ShadowReach, Glow, Color::Black);
-    button.frameSpriteRenderer = flat::AddSprite(node, "Frame", art::RoundedOutline(Radius + 8, 4), {0, 0}, ActionButtonSize + 18.0f, Glow);
+    button.shadowSpriteRenderer = flat::AddSprite(node, "Shadow", art::SoftShadow(Radius), {0, -10},
+                                                  ActionButtonSize + art::ShadowReach, Glow, Color::Black);
+    button.frameSpriteRenderer =
+        flat::AddSprite(node, "Frame", art::RoundedOutline(Radius + 8, 4), {0, 0}, ActionButtonSize + 18.0f, Glow);
     AddActionFaces(button, node);
-    button.effectSpriteRenderer = flat::AddSprite(node, "Effect", art::RoundedOutline(Radius, 6), {0, 0}, ActionButtonSize, Figure);
+    button.effectSpriteRenderer =
+        flat::AddSprite(node, "Effect", art::RoundedOutline(Radius, 6), {0, 0}, ActionButtonSize, Figure);
 
     button.buttonMoveUpTweenSettings = {Sunk, Raised, {0.24f, Ease::OutBack}};
     button.buttonMoveDownTweenSettings = {Raised, Sunk, {0.14f, Ease::InQuad}};
@@ -142,7 +152,8 @@ Node& AddCelebration(Node& panel) {
     Node& party = flat::AddNode(panel, "Celebration");
     flat::AddSprite(party, "Rays", Sprite::Load("ui/rays"), {0, 70}, {760, 760}, Glow - 1, theme::Gold.WithAlpha(0.4f));
     flat::AddSprite(party, "Trophy", Sprite::Load("ui/trophy"), {0, 78}, {170, 170}, Plate);
-    flat::AddNode(party, "Confetti", {0, Screen::Size().y / 2 + theme::GapM}).Add<ParticleSystem>(Confetti(), flat::Order::Badge);
+    flat::AddNode(party, "Confetti", {0, Screen::Size().y / 2 + theme::GapM})
+        .Add<ParticleSystem>(Confetti(), flat::Order::Badge);
     return party;
 }
 
@@ -151,19 +162,24 @@ GameOver& BuildResult(const CardWorld& world, Node& hud) {
     auto& result = world.view->AddChild("GameOver").Add<GameOver>();
     Node& panel = world.AddFacing("Result", {0, 0});
     result.gameOverUIParent = panel;
-    flat::AddSprite(panel, "Shade", art::Rounded(2), {0, 0}, Screen::Size() * 2.0f, Glow - 2, theme::Night.WithAlpha(0.62f));
+    flat::AddSprite(panel, "Shade", art::Rounded(2), {0, 0}, Screen::Size() * 2.0f, Glow - 2,
+                    theme::Night.WithAlpha(0.62f));
     result.celebration = AddCelebration(panel);
     result.youWinSprite = show::Ribbon(show::GinHue);
     result.youLostSprite = show::Ribbon(DefeatHue);
     result.resultSprite = flat::AddSprite(panel, "Ribbon", result.youWinSprite, {0, 254}, {720, 184}, Plate);
     Node& ribbon = result.resultSprite->GetNode();
-    result.resultLabel = flat::AddText(ribbon, "Verdict", Text("Table.result").With(true), theme::Title.Sized(92), {0, 12}, 540, Figure);
+    result.resultLabel =
+        flat::AddText(ribbon, "Verdict", Text("Table.result").With(true), theme::Title.Sized(92), {0, 12}, 540, Figure);
     ui::PopInWhenShown(ribbon);
 
-    Node& buttons = ui::AddRow(hud, "ResultButtons", ui::At(Anchor::Center, {0, -240}, {700, ButtonSize.y}), theme::GapL);
+    Node& buttons =
+        ui::AddRow(hud, "ResultButtons", ui::At(Anchor::Center, {0, -240}, {700, ButtonSize.y}), theme::GapL);
     result.gameOverButtons = buttons;
-    ui::AddButton(buttons, "LeaveButton", Text("Table.leave"), ui::Tone::Blue, ui::Sized(ButtonSize)).onClick.Add(result, &GameOver::Leave);
-    ui::AddButton(buttons, "RematchButton", "replay", Text("Table.rematch"), ui::Tone::Green, ui::Sized(ButtonSize)).onClick.Add(result, &GameOver::ReMatch);
+    ui::AddButton(buttons, "LeaveButton", Text("Table.leave"), ui::Tone::Blue, ui::Sized(ButtonSize))
+        .onClick.Add(result, &GameOver::Leave);
+    ui::AddButton(buttons, "RematchButton", "replay", Text("Table.rematch"), ui::Tone::Green, ui::Sized(ButtonSize))
+        .onClick.Add(result, &GameOver::ReMatch);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "Game/Scenes/Table/TableHud.h"
 #include "Game/Scenes/Table/TableProps.h"
 #include "Game/Scenes/Theme/Theme.h"
+#include "Game/Scripts/SceneLoader/SceneLoader.h"
 #include "Game/Scripts/Table/Seat/Seat.h"
 #include "Game/Scripts/Table/Seat/SeatScore.h"
 #include "Game/Scripts/Table/States/CheckState.h"
@@ -23,7 +24,6 @@
 #include "Game/Scripts/Table/TableController.h"
 #include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Table/UI/UILayer.h"
-#include "Game/Scripts/SceneLoader/SceneLoader.h"
 #include "Platform/UI/Canvas.h"
 
 namespace {

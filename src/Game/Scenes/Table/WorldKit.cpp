@@ -7,8 +7,8 @@ Node& AddNode(Node& parent, std::string name, Vec2 at) {
 }
 
 SpriteRenderer& AddSprite(Node& parent, std::string name, Sprite sprite, Vec2 at, Vec2 size, int order, Color tint) {
-    auto& renderer =
-        AddNode(parent, std::move(name), at).Add<SpriteRenderer>(std::move(sprite), size / CanvasUnitsPerWorldUnit, order);
+    auto& renderer = AddNode(parent, std::move(name), at)
+                         .Add<SpriteRenderer>(std::move(sprite), size / CanvasUnitsPerWorldUnit, order);
     renderer.SetTint(tint);
     return renderer;
 }

@@ -3,9 +3,9 @@
 #include "Corvane/GameNetworkError.h"
 #include "Corvane/Model/Me.h"
 #include "Corvane/ToModel.h"
+#include "Game/Scripts/ConnectionError/ConnectionErrorManager.h"
 #include "Game/Scripts/Table/TableDataConverter.h"
 #include "Game/Scripts/Table/TableManager.h"
-#include "Game/Scripts/ConnectionError/ConnectionErrorManager.h"
 
 namespace {
 

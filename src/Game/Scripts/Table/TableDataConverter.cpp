@@ -68,9 +68,7 @@ int ConvertPassFlag(int flags, int ownSeat) {
 }
 
 void ReadGame(const Dynamic& table, const Dynamic& game, TableData& data) {
-    const auto has = [flags = game.ToInt("tf")](TableFlagType flag) {
-        return (flags & static_cast<int>(flag)) != 0;
-    };
+    const auto has = [flags = game.ToInt("tf")](TableFlagType flag) { return (flags & static_cast<int>(flag)) != 0; };
     ReadScores(game["scs"], data.PlayerSeatIndex, data);
     data.TableBet = table["params"]["bet"].ToLong();
     data.TableScore = game.ToInt("tsc");
@@ -94,7 +92,8 @@ void ReadGame(const Dynamic& table, const Dynamic& game, TableData& data) {
 void ReadBoard(const Dynamic& board, TableData& data) {
     data.PlayerHandCards = board.ToIntList("cards");
     if (data.PlayerHandCards.size() > LargestHand) {
-        engine::Log::Warning("The server sent a hand of {} cards; {} are shown.", data.PlayerHandCards.size(), LargestHand);
+        engine::Log::Warning("The server sent a hand of {} cards; {} are shown.", data.PlayerHandCards.size(),
+                             LargestHand);
         data.PlayerHandCards.resize(LargestHand);
     }
     data.RushTableTime = Seconds(board["trem"]);

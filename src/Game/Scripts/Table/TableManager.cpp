@@ -2,10 +2,14 @@
 
 #include "Corvane/GameNetwork.h"
 #include "Corvane/GameNetworkError.h"
+#include "Corvane/Managers/AnalyticEvents.h"
 #include "Corvane/Model/LastPlayed.h"
 #include "Corvane/Model/Lobbies.h"
 #include "Corvane/Model/Me.h"
 #include "Corvane/SocialNetwork.h"
+#include "Game/Scripts/Missions/MissionNotification.h"
+#include "Game/Scripts/Profile/ProfileCard.h"
+#include "Game/Scripts/SceneLoader/SceneLoader.h"
 #include "Game/Scripts/Table/CardController/CardLayer.h"
 #include "Game/Scripts/Table/RushTimer/RushTimer.h"
 #include "Game/Scripts/Table/Seat/Seat.h"
@@ -14,10 +18,6 @@
 #include "Game/Scripts/Table/States/TableExitState.h"
 #include "Game/Scripts/Table/UI/TableTexture.h"
 #include "Game/Scripts/Table/UI/UILayer.h"
-#include "Corvane/Managers/AnalyticEvents.h"
-#include "Game/Scripts/SceneLoader/SceneLoader.h"
-#include "Game/Scripts/Profile/ProfileCard.h"
-#include "Game/Scripts/Missions/MissionNotification.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ constexpr int FirstGiftId = 100;
 constexpr int NoOpponent = 0;
 
 void SendAction(TableAction action, const Dynamic& details = {}) {
-    GameNetwork::SendCommand(GameNetwork::Update, Dynamic{{"t", GameNetwork::TargetTable}, {"a", action}}.AddAll(details));
+    GameNetwork::SendCommand(GameNetwork::Update,
+                             Dynamic{{"t", GameNetwork::TargetTable}, {"a", action}}.AddAll(details));
 }
 
 std::string LobbyName() {
@@ -35,7 +36,8 @@ std::string LobbyName() {
 
 /// Through `AnalyticEvents::GameComplete` or `GameIncomplete`.
 void ReportMatchEnd(decltype(AnalyticEvents::GameComplete) report, const UILayer& table, bool won, float minutes) {
-    report(LobbyName(), table.straight, table.rush, table.joker, std::to_string(table.tableScore), won, Me::Player.RoundCount, minutes, std::to_string(table.tableBet), Me::Player.IsNewPlayer);
+    report(LobbyName(), table.straight, table.rush, table.joker, std::to_string(table.tableScore), won,
+           Me::Player.RoundCount, minutes, std::to_string(table.tableBet), Me::Player.IsNewPlayer);
 }
 
 void AcknowledgeMoney() {
@@ -59,9 +61,7 @@ void TableManager::OnStart() {
     if (sceneLoader) {
         sceneLoader->ResetBeforeEnter();
     }
-    cardLayer->OnDeckCountChanged = [this](int count, Vec3 top) {
-        uiLayer->OnUpdateDeckCount(count, top);
-    };
+    cardLayer->OnDeckCountChanged = [this](int count, Vec3 top) { uiLayer->OnUpdateDeckCount(count, top); };
     tableTexture->SetTexture();
     GetTableRefresh();
 }
@@ -152,7 +152,8 @@ void TableManager::OnFirstSnapshot(const TableData& data) {
     }
     _tableData = data;
     _gameStartTime = Time::Wall();
-    AnalyticEvents::TableJoin(LobbyName(), data.Straight, data.Rush, data.Joker, std::to_string(data.TableScore), Source, std::to_string(data.TableBet));
+    AnalyticEvents::TableJoin(LobbyName(), data.Straight, data.Rush, data.Joker, std::to_string(data.TableScore),
+                              Source, std::to_string(data.TableBet));
     PublishPresence(data.OpponentSeat ? data.OpponentSeat->Id : NoOpponent);
 }
 
@@ -220,7 +221,9 @@ void TableManager::OnNewGame() {
     AcknowledgeMoney();
     if (playerSeat->seatScore->score == 0 && opponentSeat->seatScore->score == 0) {
         const UILayer& table = *uiLayer;
-        AnalyticEvents::GameStarted(LobbyName(), table.straight, table.rush, table.joker, std::to_string(table.tableScore), Source, std::to_string(table.tableBet), Me::Player.IsNewPlayer);
+        AnalyticEvents::GameStarted(LobbyName(), table.straight, table.rush, table.joker,
+                                    std::to_string(table.tableScore), Source, std::to_string(table.tableBet),
+                                    Me::Player.IsNewPlayer);
     }
 }
 

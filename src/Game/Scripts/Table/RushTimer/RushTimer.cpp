@@ -10,8 +10,8 @@ void RushTimer::Run(float time) {
     clock->SetLocalPosition(Vec3(0)).SetActive(true);
     shadow->SetActive(true);
     ShowShareLeft(1);
-    const Tween countdown =
-        Tween::Value(this, 1, 0, {time, Ease::Linear}, [this](double left) { ShowShareLeft(static_cast<float>(left)); });
+    const Tween countdown = Tween::Value(this, 1, 0, {time, Ease::Linear},
+                                         [this](double left) { ShowShareLeft(static_cast<float>(left)); });
     _timerSequence = Sequence::Create(this).Chain(countdown).OnComplete(TableManager::RushTimeOver);
 }
 

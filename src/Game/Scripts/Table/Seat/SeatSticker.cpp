@@ -26,8 +26,9 @@ void SeatSticker::Play(const std::string& spriteName) {
 void SeatSticker::Run() {
     Node& picture = stickerImage->GetNode();
     picture.SetActive(true);
-    _stickerSequence = Sequence::Create(picture)
-                           .Group(Tween::Scale(picture, picture.LocalScale() * PopScale, {PopDuration, stickerAnimationCurve}))
-                           .Group(Tween::Delay(picture, ShowDuration))
-                           .OnComplete([&picture] { picture.SetActive(false); });
+    _stickerSequence =
+        Sequence::Create(picture)
+            .Group(Tween::Scale(picture, picture.LocalScale() * PopScale, {PopDuration, stickerAnimationCurve}))
+            .Group(Tween::Delay(picture, ShowDuration))
+            .OnComplete([&picture] { picture.SetActive(false); });
 }

@@ -23,8 +23,8 @@ Sequence TurnTimer::Run(float duration, float /*totalDuration*/) {
     Paint(1);
 
     Node& glow = glowSpriteRenderer->GetNode().SetLocalScale(GlowLarge);
-    _glowSpriteSequence =
-        Sequence::Create(this, Endless, CycleMode::Rewind).Chain(Tween::Scale(glow, GlowSmall, {GlowBreath, Ease::Linear}));
+    _glowSpriteSequence = Sequence::Create(this, Endless, CycleMode::Rewind)
+                              .Chain(Tween::Scale(glow, GlowSmall, {GlowBreath, Ease::Linear}));
     _sequence = Sequence::Create(this).Chain(Tween::Value(this, 1, 0, {duration - OffsetForTurnTimer, Ease::Linear},
                                                           [this](double left) { Paint(static_cast<float>(left)); }));
     return _sequence;

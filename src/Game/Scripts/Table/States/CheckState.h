@@ -5,5 +5,5 @@
 /// A hand has ended; leads straight to its show.
 class CheckState : public GameStateBase {
 public:
-Task<> Enter() override;
+    Task<> Enter() override;
 };

@@ -12,16 +12,14 @@ Task<> GameOverState::Enter() {
     _isGameOver = table.isGameOver;
     _timer = std::max(table.remainingTime, 0.0f);
     _hasPlayer = table.opponentSeat->Player && table.opponentSeat->Player->Id != 0;
-    Ui().gameOver->OnRematch = [this] {
-        OnReMatch();
-    };
+    Ui().gameOver->OnRematch = [this] { OnReMatch(); };
     SetUpHud(Phase::GameOver);
     if (_isGameOver) {
         ShowResult();
     }
 
-    _countDownSequence = Sequence::Create(this).Chain(
-        Tween::Value(this, _timer, 0, {_timer, Ease::Linear}, [this](double left) { _timer = static_cast<float>(left); }));
+    _countDownSequence = Sequence::Create(this).Chain(Tween::Value(
+        this, _timer, 0, {_timer, Ease::Linear}, [this](double left) { _timer = static_cast<float>(left); }));
     co_await _countDownSequence.Until(cts.Token());
     SwapToNextState();
 }

@@ -6,22 +6,22 @@
 /// moves on by itself.
 class GameOverState : public GameStateBase {
 public:
-Task<> Enter() override;
-Task<> Exit() override;
-void OnStandUp() override { _hasPlayer = false; }
-void OnSitDown() override { _hasPlayer = true; }
-void OnFocus(float secondPassed) override { CatchUp(_countDownSequence, secondPassed); }
-void OnReMatch() { SwapToNextState(); }
+    Task<> Enter() override;
+    Task<> Exit() override;
+    void OnStandUp() override { _hasPlayer = false; }
+    void OnSitDown() override { _hasPlayer = true; }
+    void OnFocus(float secondPassed) override { CatchUp(_countDownSequence, secondPassed); }
+    void OnReMatch() { SwapToNextState(); }
 
 private:
-void ShowResult() const;
-void SwapToNextState();
+    void ShowResult() const;
+    void SwapToNextState();
 
-Sequence _countDownSequence;
-/// Seconds left.
-float _timer = 0;
-bool _hasPlayer = false;
-bool _onceOver = false;
-/// The match had ended when the state was entered.
-bool _isGameOver = false;
+    Sequence _countDownSequence;
+    /// Seconds left.
+    float _timer = 0;
+    bool _hasPlayer = false;
+    bool _onceOver = false;
+    /// The match had ended when the state was entered.
+    bool _isGameOver = false;
 };

@@ -5,13 +5,13 @@
 /// The show at the end of a hand: the knock-out, both hands laid open, the points and the jackpot.
 class MeldingState : public GameStateBase {
 public:
-Task<> Enter() override;
-Task<> Exit() override;
-void OnFocus(float secondPassed) override { CatchUp(_sequence, secondPassed); }
+    Task<> Enter() override;
+    Task<> Exit() override;
+    void OnFocus(float secondPassed) override { CatchUp(_sequence, secondPassed); }
 
 private:
-Sequence BuildShow();
-void SetSeatsFollowCamera(bool follow) const;
+    Sequence BuildShow();
+    void SetSeatsFollowCamera(bool follow) const;
 
-Sequence _sequence;
+    Sequence _sequence;
 };

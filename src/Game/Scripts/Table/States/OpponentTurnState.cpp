@@ -13,9 +13,7 @@ Task<> OpponentTurnState::Enter() {
     if (IsUpCardLocked()) {
         cards.throwPile->LockLastCard();
     }
-    cards.OnHandDeadWoodChanged = [this](int, int deadwood) {
-        Ui().UpdateDeadWoodLabel(deadwood);
-    };
+    cards.OnHandDeadWoodChanged = [this](int, int deadwood) { Ui().UpdateDeadWoodLabel(deadwood); };
     cards.OnTryToPickCard.Add(
         this, [this](Card&) { Gsm().gamePlayWarnings->Refresh(GamePlayWarnings::TableWarning::NotYourTurn); });
     SetUpTurn();

@@ -1,10 +1,10 @@
 #include "Game/Scripts/Table/States/StartingState.h"
 
+#include "Game/Scripts/Missions/MissionProgressNotification.h"
 #include "Game/Scripts/Table/Seat/Seat.h"
 #include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Table/UI/StatusLabelPanel.h"
 #include "Game/Scripts/Table/UI/UILayer.h"
-#include "Game/Scripts/Missions/MissionProgressNotification.h"
 
 Task<> StartingState::Enter() {
     SetUpHud(Phase::Starting);

@@ -7,10 +7,10 @@ class MissionProgressNotification;
 /// The countdown before a match. The snapshot of its first hand ends it.
 class StartingState : public GameStateBase {
 public:
-Ref<MissionProgressNotification> missionProgressNotification;
+    Ref<MissionProgressNotification> missionProgressNotification;
 
-Task<> Enter() override;
-Task<> Exit() override;
-void OnStandUp() override;
-void OnReady(bool isMe) override;
+    Task<> Enter() override;
+    Task<> Exit() override;
+    void OnStandUp() override;
+    void OnReady(bool isMe) override;
 };

@@ -1,7 +1,7 @@
 #include "Game/Scripts/Table/States/TableExitState.h"
 
-#include "Game/Scripts/StateMachine/DialogBase.h"
 #include "Game/Scripts/SceneLoader/SceneLoader.h"
+#include "Game/Scripts/StateMachine/DialogBase.h"
 
 Task<> TableExitState::Enter() {
     co_await sceneLoader->Exit();

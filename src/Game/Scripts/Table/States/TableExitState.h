@@ -7,9 +7,9 @@ class SceneLoader;
 /// Draws the curtain and goes back to the lobby. No state follows it.
 class TableExitState : public GameStateBase {
 public:
-/// Runs once the screen is covered.
-Callback<> Command;
-Ref<SceneLoader> sceneLoader;
+    /// Runs once the screen is covered.
+    Callback<> Command;
+    Ref<SceneLoader> sceneLoader;
 
-Task<> Enter() override;
+    Task<> Enter() override;
 };

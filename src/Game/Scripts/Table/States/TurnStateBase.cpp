@@ -50,9 +50,7 @@ void TurnStateBase::PlayDraw(const std::function<Sequence()>& draw) {
 }
 
 void TurnStateBase::PlayDiscard(std::function<Sequence()> discard) {
-    const auto start = [this, discard = std::move(discard)] {
-        Cards().AddSequence(discard());
-    };
+    const auto start = [this, discard = std::move(discard)] { Cards().AddSequence(discard()); };
     if (_draw.IsAlive()) {
         _draw.OnComplete(start);
     } else {

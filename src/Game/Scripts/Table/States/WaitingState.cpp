@@ -1,9 +1,9 @@
 #include "Game/Scripts/Table/States/WaitingState.h"
 
+#include "Game/Scripts/Missions/MissionProgressNotification.h"
 #include "Game/Scripts/Table/Seat/Seat.h"
 #include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Table/UI/UILayer.h"
-#include "Game/Scripts/Missions/MissionProgressNotification.h"
 
 Task<> WaitingState::Enter() {
     SetUpHud(Phase::Waiting);

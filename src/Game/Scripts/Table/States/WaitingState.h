@@ -7,10 +7,10 @@ class MissionProgressNotification;
 /// The player sits alone.
 class WaitingState : public GameStateBase {
 public:
-Ref<MissionProgressNotification> missionProgressNotification;
-Ref<GameStateBase> startingState;
+    Ref<MissionProgressNotification> missionProgressNotification;
+    Ref<GameStateBase> startingState;
 
-Task<> Enter() override;
-Task<> Exit() override;
-void OnSitDown() override;
+    Task<> Enter() override;
+    Task<> Exit() override;
+    void OnSitDown() override;
 };

@@ -12,9 +12,7 @@ void StatusLabelPanel::Refresh(int index, float rem) {
 
 void StatusLabelPanel::CountDown(float rem) {
     const float seconds = std::max(rem, 0.0f);
-    const auto show = [this](double left) {
-        countDownLocale->Set(static_cast<int>(left));
-    };
+    const auto show = [this](double left) { countDownLocale->Set(static_cast<int>(left)); };
     show(seconds);
     _tween.Stop();
     _tween = Tween::Value(this, seconds, 0, {seconds, Ease::Linear}, show);
