@@ -5,6 +5,9 @@
 #include "Game/Scenes/Lobby/PlayNowButton.h"
 #include "Game/Scenes/Rewards/LobbyRewards.h"
 #include "Game/Scenes/Shared/Curtain.h"
+#include "Game/Scenes/Social/ChatDialog.h"
+#include "Game/Scenes/Social/FriendsDialog.h"
+#include "Game/Scenes/Social/RequestBanners.h"
 #include "Game/Scripts/Lobby/LobbyController.h"
 #include "Game/Scripts/Lobby/LobbyManager.h"
 #include "Game/Scripts/Lobby/States/DialogState.h"
@@ -88,4 +91,7 @@ LobbyLayout BuildScreen(Node& root) {
 void BuildLobbyScene(Node& root) {
     const LobbyLayout lobby = BuildScreen(root);
     AddRewardsAndStore(lobby);
+    BuildFriendsDialog(lobby);
+    lobby.manager->privateMessageManager = BuildChatDialog(*lobby.dialogs);
+    BuildRequestBanners(*lobby.toasts);
 }

@@ -13,6 +13,8 @@
 #include "Game/Scripts/Lobby/DailyBonus/BonusManager.h"
 #include "Game/Scripts/Lobby/LobbyBoxes/LobbyBoxes.h"
 #include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
+#include "Game/Scripts/Lobby/Social/Friends/FriendsManager.h"
+#include "Game/Scripts/Lobby/Social/PrivateMessage/PrivateMessageManager.h"
 #include "Game/Scripts/Lobby/States/LobbyExitState.h"
 #include "Game/Scripts/Profile/ProfileCard.h"
 #include "Game/Scripts/SceneLoader/SceneLoader.h"
@@ -202,12 +204,18 @@ void LobbyManager::OnUpdateTable() {
 
 void LobbyManager::OnUpdateFriend(const std::shared_ptr<Friends::Friend>& player) {
     OnUpdateFriendList();
+    if (privateMessageManager) {
+        privateMessageManager->OnUpdate(player);
+    }
     if (profileCard && player) {
         profileCard->OnUpdateFriend(*player);
     }
 }
 
 void LobbyManager::OnUpdateFriendList() {
+    if (friendsManager) {
+        friendsManager->OnUpdate();
+    }
     if (LobbyStateBase* state = CurrentState()) {
         state->OnUpdateFriendList();
     }

@@ -58,15 +58,17 @@ private:
     void OnOpen() override;
     void OnClose() override;
 
-    // These two outlive the scene, so that the friend hears of a message even when the player has left for a table.
+    /// Outlives the scene, so that the friend hears of a message even when the player has left for a table.
     static Task<> SendMessageAsync(Ref<PrivateMessageManager> dialog, int friendId, std::string text);
-    static Task<> DeleteMessagesAsync(Ref<PrivateMessageManager> dialog, int friendId);
+    Task<> DeleteMessagesAsync(int friendId);
     Task<> RefreshMessages();
 
     bool IsShowing(int friendId) const { return IsOpen && _sender && _sender->Id == friendId; }
     void RefreshSender();
     void ShowRows(const std::vector<PrivateMessages::Message>& rows);
-    void KeepRows(size_t count);
+    const Template<PrivateMessageItem>& PrefabFor(const PrivateMessages::Message& row) const;
+    /// Destroys surplus rows; the places of missing ones are left unset.
+    void ResizeRows(size_t count);
     void OnSendFailed(int friendId, std::string text);
 
     static inline Ref<PrivateMessageManager> _instance;

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Game/Prelude.h"
+
+class PrivateMessageManager;
+
+PrivateMessageManager& BuildChatDialog(Node& parent);
