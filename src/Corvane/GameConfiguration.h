@@ -37,6 +37,10 @@ public:
     std::string storeHost;
     /// Serves the social network's profile pictures. Empty: the game server does.
     std::string pictureHost;
+    /// Serves the form that deletes an account.
+    std::string accountDeletionHost;
+    /// Goes out with a shared referral code.
+    std::string invitationLink;
     bool runInBackground = false;
     int targetFrameRate = 0;
     int vSyncCount = 0;
@@ -86,6 +90,8 @@ public:
                 {"iOSAppId", _iOSAppId},
                 {"storeHost", storeHost},
                 {"pictureHost", pictureHost},
+                {"accountDeletionHost", accountDeletionHost},
+                {"invitationLink", invitationLink},
                 {"runInBackground", runInBackground},
                 {"targetFrameRate", targetFrameRate},
                 {"vSyncCount", vSyncCount},

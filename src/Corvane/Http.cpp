@@ -24,22 +24,10 @@ constexpr double BundleRetryDelay = 1;
 /// Unlike a loose map, this can hold a field without a value.
 using FormFields = std::vector<Dynamic::Entry>;
 
-std::string EscapeForForm(std::string_view text) {
-    std::string escaped;
-    for (const unsigned char byte : text) {
-        if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z')) {
-            escaped += static_cast<char>(byte);
-        } else {
-            escaped += byte == ' ' ? "+" : fmt::format("%{:02X}", byte);
-        }
-    }
-    return escaped;
-}
-
 std::string FormBody(const FormFields& fields) {
     std::string body;
     for (const auto& [key, value] : fields) {
-        body += fmt::format("{}{}={}", body.empty() ? "" : "&", EscapeForForm(key), EscapeForForm(value.ToString()));
+        body += fmt::format("{}{}={}", body.empty() ? "" : "&", Http::Escape(key), Http::Escape(value.ToString()));
     }
     return body;
 }
@@ -112,6 +100,18 @@ std::optional<HttpRequest> Http::CreateRequest(std::string_view endpoint, std::o
         return ApiRequest(endpoint, std::nullopt, encrypted);
     }
     return ApiRequest(endpoint, FormFields(postData->begin(), postData->end()), encrypted);
+}
+
+std::string Http::Escape(std::string_view text) {
+    std::string escaped;
+    for (const unsigned char byte : text) {
+        if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z')) {
+            escaped += static_cast<char>(byte);
+        } else {
+            escaped += byte == ' ' ? "+" : fmt::format("%{:02X}", byte);
+        }
+    }
+    return escaped;
 }
 
 std::string Http::GenerateContent(const Dynamic& postData) {

@@ -31,6 +31,8 @@ public:
     static std::optional<HttpRequest> CreateRequest(std::string_view endpoint, std::optional<Dynamic> postData,
                                                     bool encrypted);
     static std::string GenerateContent(const Dynamic& postData);
+    /// The text as a value of a form or of a query.
+    static std::string Escape(std::string_view text);
 
     /// A failed transfer gives a default record. An answer that cannot be read throws JsonError.
     template <class T>

@@ -3,7 +3,9 @@
 #include "Game/Scenes/Lobby/HowToPlayDialog.h"
 #include "Game/Scenes/Lobby/LobbyScreen.h"
 #include "Game/Scenes/Lobby/PlayNowButton.h"
+#include "Game/Scenes/Profile/ProfileDialog.h"
 #include "Game/Scenes/Rewards/LobbyRewards.h"
+#include "Game/Scenes/Settings/SettingsDrawer.h"
 #include "Game/Scenes/Shared/Curtain.h"
 #include "Game/Scenes/Social/ChatDialog.h"
 #include "Game/Scenes/Social/FriendsDialog.h"
@@ -94,4 +96,6 @@ void BuildLobbyScene(Node& root) {
     BuildFriendsDialog(lobby);
     lobby.manager->privateMessageManager = BuildChatDialog(*lobby.dialogs);
     BuildRequestBanners(*lobby.toasts);
+    BuildProfileDialog(lobby);
+    BuildSettingsDrawer(lobby);
 }

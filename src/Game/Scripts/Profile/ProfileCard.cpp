@@ -3,8 +3,12 @@
 #include "Corvane/Api.h"
 #include "Corvane/GameNetworkController.h"
 #include "Corvane/Model/Me.h"
+#include "Corvane/OrFailed.h"
 #include "Corvane/SocialNetwork.h"
 #include "Corvane/Util/Utf8.h"
+#include "Game/Scripts/Lobby/Settings/FacebookLink.h"
+#include "Game/Scripts/Profile/ProfileAvatarItem.h"
+#include "Game/Scripts/Util/Avatar.h"
 #include "Game/Scripts/Util/Locale.h"
 #include "Game/Scripts/Util/UI/CopyFeedback.h"
 #include "Game/Scripts/Util/UI/ErrorPulse.h"
@@ -44,6 +48,7 @@ void SetAllActive(const std::vector<Ref<Node>>& nodes, bool active) {
 void ProfileCard::OnCreate() {
     DialogBase::OnCreate();
     _instance = this;
+    Avatar::ProfileRequested.Add(this, Show);
 }
 
 void ProfileCard::Show(int id) {
@@ -92,12 +97,7 @@ void ProfileCard::OnClose() {
 
 Task<> ProfileCard::Load() {
     const CancellationToken token = _apiCts.Renew();
-    Profile profile;
-    try {
-        profile = co_await Api::GetProfile(_id);
-    } catch (const std::exception& failure) {
-        Log::Warning("The profile cannot be read: {}", failure.what());
-    }
+    const Profile profile = co_await OrFailed(Api::GetProfile(_id));
     co_await EndOfFrame(token);
 
     const bool loaded = profile.Id == _id;
@@ -121,8 +121,10 @@ void ProfileCard::SetupProfile(const Profile& profile) {
     const bool ginner = profile.GinCount >= profile.KnockCount;
     SetAllActive(skillGinnerObjects, ginner);
     SetAllActive(skillKnockerObjects, !ginner);
+    avatar->SetId(profile.AvatarId());
     nickInputText->SetString(profile.Nick());
     flagImage->SetCountry(profile.Country);
+    facebookButton->SetActive(!FacebookLink::IsLinked() && FacebookLink::IsPossibleHere());
 }
 
 void ProfileCard::ShowStats(const std::vector<Value>& values) {
@@ -201,6 +203,22 @@ void ProfileCard::OnNickEndEdit(const std::string& text) {
     nickInputText->SetInteractable(false);
 }
 
+Task<> ProfileCard::ShowAvatarPanel() {
+    const CancellationToken token = _apiCts.Renew();
+    avatarItems.ReleaseAll();
+    SetPickerShown(true);
+    loader->SetActive(true);
+    const Avatars avatars = co_await OrFailed(Api::GetAvatarList());
+    co_await EndOfFrame(token);
+
+    loader->SetActive(false);
+    const Avatars sorted = Avatars::SortList(avatars);
+    for (const Avatars::Avatar& entry : sorted.List) {
+        avatarItems.Take().Refresh(entry, *this);
+    }
+    avatarsScrollRect->SetVerticalNormalizedPosition(1);
+}
+
 void ProfileCard::CloseAvatarPanel() {
     CancelApi();
     CancelResponse();
@@ -215,6 +233,10 @@ void ProfileCard::SetPickerShown(bool shown) {
 
 void ProfileCard::SubmitAvatar(std::int64_t newID) {
     RequestChange("avatar", newID);
+}
+
+void ProfileCard::FacebookConnect() {
+    FacebookLink::Connect(*this, loader);
 }
 
 void ProfileCard::RequestChange(const std::string& key, const Value& value) {
@@ -247,6 +269,7 @@ void ProfileCard::OnErrorMonthlyLimit() {
 
 void ProfileCard::UpdateProfile() {
     CancelResponse();
+    avatar->SetId(Me::Player.AvatarId);
     nickInputText->SetString(Me::Player.Nick);
     ShowStats({Me::Player.Money});
 }

@@ -58,6 +58,8 @@ public:
     Ref<TextInput> nickInputText;
 
     Ref<Node> profileCustomizationPanel;
+    /// Part of that panel.
+    Ref<Node> facebookButton;
     Ref<Node> addFriendButton;
     Ref<Node> requestSentPanel;
     Ref<Node> respondToRequestButtons;

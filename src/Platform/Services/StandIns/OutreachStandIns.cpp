@@ -134,14 +134,17 @@ Task<ShareResult> ShareStandIn::Share(std::string subject, std::string text) {
 }
 
 bool UrlOpenerStandIn::Open(const std::string& url) {
+    // A query may hold a session id.
+    const std::string withoutQuery = url.substr(0, url.find('?'));
     if (!HttpClient::IsWebAddress(url)) {
-        Log::Warning("Only http and https links are opened, not \"{}\"", url);
+        Log::Warning("Only http and https links are opened, not \"{}\"", withoutQuery);
         return false;
     }
     if (conduct != Conduct::Normal) {
         return false;
     }
-    EventLog::Record("links", "open", {{"url", url}});
+    lastOpened = url;
+    EventLog::Record("links", "open", {{"url", withoutQuery}});
     if (!browser.empty()) {
         Launch(url).Forget();
     }

@@ -58,6 +58,8 @@ class UrlOpenerStandIn : public StandIn, public UrlOpener {
 public:
     /// The program that is given the address as its one argument. Without one, addresses only go to the event log.
     std::string browser;
+    /// The whole address: the event log gets it without its query.
+    std::string lastOpened;
 
     bool Open(const std::string& url) override;
 

@@ -28,6 +28,10 @@ void LobbyMeManager::UpdateLevel() {
 
 void LobbyMeManager::PlayDefaultCoinAnimation() {
     Me& me = Me::Player;
+    if (me.OldMoney < 0) {
+        // Between two accounts there is no balance to count up from.
+        return;
+    }
     if (me.OldMoney < me.Money) {
         ShowMoneyPanel();
         purchaseCoinAnimation->Play(_reason, 0, [this] {

@@ -1,0 +1,7 @@
+#pragma once
+
+class SettingsDialog;
+struct LobbyLayout;
+
+/// The settings, opened by the lobby's gear.
+SettingsDialog& BuildSettingsDrawer(const LobbyLayout& layout);
