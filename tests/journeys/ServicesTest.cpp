@@ -1,4 +1,5 @@
 #include "Corvane/Corvane.h"
+#include "Corvane/DeviceKey/DeviceKey.h"
 #include "Corvane/Http.h"
 #include "Corvane/Managers/AdsManager.h"
 #include "Corvane/Managers/AppleManager.h"
@@ -8,7 +9,10 @@
 #include "Corvane/Managers/PushNotificationManager.h"
 #include "Corvane/Model/Me.h"
 #include "Corvane/Model/Products.h"
+#include "Corvane/R.h"
+#include "Corvane/ToModel.h"
 #include "Game/Scenes/Theme/Kit.h"
+#include "Platform/Base/Files.h"
 #include "Platform/Services/StandIns/StandIns.h"
 #include "support/Journey.h"
 
@@ -330,6 +334,43 @@ TEST_F(ServicesTest, TheOtherSheetsHandOnWhatThePlayerEntered) {
     WaitForText("https://localhost/terms");
     Tap("LinkCloseButton");
     WaitUntil("every sheet has gone", [] { return NodeNamed("ServiceSheets").Children().empty(); });
+}
+
+using ServicesInTheGameTest = Journey;
+
+TEST_F(ServicesInTheGameTest, TheEventLogTellsOfASignInAndAVideoAndHoldsNoCredential) {
+    SignIn();
+    AdsManager::ShowRewardedAd({}, {}, {}, {}, {}, "adbonus");
+    Tap("ConsentAllowButton");
+    Tap("VideoCloseButton");
+    EXPECT_EQ(std::ranges::count_if(Server().Commands(PlayerId()),
+                                    [](const Dynamic& command) {
+                                        return ToJson(command).Dump().find(R"("AdRevenueData")") != std::string::npos;
+                                    }),
+              1);
+
+    const std::string events = Files::Read(options.dataDirectory / EventLog::FileName).value();
+    for (const char* expected : {R"("user_id","fields":\{"id":"[0-9a-f]{64}")", R"("bw_device_key":"[0-9a-f]{64}")",
+                                 R"("bw_login_success".*"bw_type":"Guest")", "Login_Success:Guest:", "bw_retention_0",
+                                 "bw_lobby_scene", "ad_impression"}) {
+        EXPECT_THAT(events, testing::ContainsRegex(expected));
+    }
+    for (const std::string& credential : {DeviceKey::Value(), SettingsManager::LastDeviceKey().value(), R::DeviceKey(),
+                                          Corvane::Configuration().sharedKey}) {
+        EXPECT_EQ(events.find(credential), std::string::npos) << credential;
+    }
+}
+
+TEST_F(ServicesInTheGameTest, ThePlayerReachesTheLobbyThoughEveryServiceFails) {
+    AllowError("Error check notification settings");
+    StandIns& phone = StandIns::Get();
+    for (StandIn* service : std::initializer_list<StandIn*>{&phone.social, &phone.analytics, &phone.remoteValues,
+                                                            &phone.notifications, &phone.ads, &phone.purchases}) {
+        service->conduct = Conduct::Fail;
+    }
+    SignIn();
+    EXPECT_THAT(EventLog::Recent(AnalyticsStandIn::LogName), IsEmpty());
+    EXPECT_TRUE(log.Has("Initialized failed by PurchasingUnavailable"));
 }
 
 } // namespace
