@@ -12,6 +12,7 @@
 #include "Game/Scenes/Social/RequestBanners.h"
 #include "Game/Scripts/Lobby/LobbyController.h"
 #include "Game/Scripts/Lobby/LobbyManager.h"
+#include "Game/Scripts/Lobby/Social/PrivateMessage/PrivateMessageManager.h"
 #include "Game/Scripts/Lobby/States/DialogState.h"
 #include "Game/Scripts/Lobby/States/IdleState.h"
 #include "Game/Scripts/Lobby/States/LevelUpState.h"
