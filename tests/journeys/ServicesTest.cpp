@@ -237,9 +237,11 @@ TEST_F(PurchaseTest, AnOldPurchaseIsSettledWithoutEndingTheRunningBuy) {
 TEST_F(PurchaseTest, AFailedStartIsTriedAgain) {
     Launch();
     Authenticate();
-    for (const auto kind : {HttpFault::Kind::ServerError, HttpFault::Kind::Garbage}) {
-        Server().SetFault("payment/product", {.kind = kind, .count = 1});
-        EXPECT_FALSE(Await(IAPManager::Init()));
+    for (const char* catalogue : {"payment/product", "getAllOffers"}) {
+        for (const auto kind : {HttpFault::Kind::ServerError, HttpFault::Kind::Garbage}) {
+            Server().SetFault(catalogue, {.kind = kind, .count = 1});
+            EXPECT_FALSE(Await(IAPManager::Init())) << catalogue;
+        }
     }
     Store() = Conduct::Fail;
     EXPECT_FALSE(Await(IAPManager::Init()));

@@ -109,10 +109,11 @@ Task<bool> IAPManager::Initialize() {
 }
 
 Task<IAPManager::Outcome> IAPManager::StartStore() {
-    if ((co_await Api::GetProducts()).RequestFailed) {
+    // The store learns its products only here: a start without the offers would leave their products unsellable until
+    // the game is started again.
+    if ((co_await Api::GetProducts()).RequestFailed || (co_await Api::GetOffers()).RequestFailed) {
         co_return Outcome{false, "Initialized failed by an unanswered product request"};
     }
-    co_await Api::GetOffers();
     const std::vector<std::string> ids = CollectStoreIds();
     if (ids.empty()) {
         co_return Outcome{false, "Initialized failed because of empty products!"};
