@@ -393,7 +393,7 @@ HttpAnswer ServeArtwork(const std::string& path) {
     const std::vector<std::string_view> parts = engine::Split(path, '/');
     const auto faceId = engine::ParseNumber<std::int64_t>(parts[0]);
     if (faceId && parts.size() == 2 && parts[1] == "picture") {
-        return {HttpAnswer::Ok, Artwork::FacePicture(*faceId), "image/bmp"};
+        return {HttpAnswer::Ok, Artwork::FacePicture(*faceId), "image/png"};
     }
     return {HttpAnswer::NotFound};
 }

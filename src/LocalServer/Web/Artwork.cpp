@@ -35,12 +35,74 @@ std::optional<std::string> ReadAll(zip_source_t* source) {
     return whole ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
-void AppendWords(std::string& bytes, std::initializer_list<std::uint32_t> words) {
-    for (const std::uint32_t word : words) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            bytes += static_cast<char>(word >> shift);
+void AppendBigEndian(std::string& bytes, std::uint32_t word) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        bytes += static_cast<char>(word >> shift);
+    }
+}
+
+void AppendLittleEndian16(std::string& bytes, std::uint32_t word) {
+    bytes += static_cast<char>(word);
+    bytes += static_cast<char>(word >> 8);
+}
+
+std::uint32_t Crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
         }
     }
+    return ~crc;
+}
+
+std::uint32_t Adler32(std::string_view bytes) {
+    constexpr std::uint32_t Modulus = 65521;
+    std::uint32_t a = 1;
+    std::uint32_t b = 0;
+    for (const char byte : bytes) {
+        a = (a + static_cast<std::uint8_t>(byte)) % Modulus;
+        b = (b + a) % Modulus;
+    }
+    return b << 16 | a;
+}
+
+void AppendChunk(std::string& png, std::string_view type, std::string_view data) {
+    AppendBigEndian(png, static_cast<std::uint32_t>(data.size()));
+    const std::string typed = std::string(type) + std::string(data);
+    png += typed;
+    AppendBigEndian(png, Crc32(typed));
+}
+
+/// An uncompressed PNG of 8-bit RGB rows, as a picture host would serve it.
+std::string EncodePng(int side, const std::string& rgb) {
+    constexpr std::size_t LargestStoredBlock = 0xFFFF;
+    std::string rows;
+    const auto rowBytes = static_cast<std::size_t>(side) * 3;
+    for (std::size_t row = 0; row < static_cast<std::size_t>(side); ++row) {
+        rows += '\0';
+        rows.append(rgb, row * rowBytes, rowBytes);
+    }
+    std::string stream = "\x78\x01";
+    for (std::size_t at = 0; at < rows.size(); at += LargestStoredBlock) {
+        const std::size_t length = std::min(LargestStoredBlock, rows.size() - at);
+        stream += static_cast<char>(at + length == rows.size() ? 1 : 0);
+        AppendLittleEndian16(stream, static_cast<std::uint32_t>(length));
+        AppendLittleEndian16(stream, static_cast<std::uint32_t>(~length & 0xFFFF));
+        stream.append(rows, at, length);
+    }
+    AppendBigEndian(stream, Adler32(rows));
+
+    std::string header;
+    AppendBigEndian(header, static_cast<std::uint32_t>(side));
+    AppendBigEndian(header, static_cast<std::uint32_t>(side));
+    header += std::string("\x08\x02\x00\x00\x00", 5);
+    std::string png = "\x89PNG\r\n\x1a\n";
+    AppendChunk(png, "IHDR", header);
+    AppendChunk(png, "IDAT", stream);
+    AppendChunk(png, "IEND", {});
+    return png;
 }
 
 /// How much of the pixel a disc covers, from 0 to 1.
@@ -69,26 +131,23 @@ std::optional<std::string> OfferBundle(std::string_view name) {
 
 std::string FacePicture(std::int64_t faceId) {
     constexpr int Side = 200;
-    constexpr int HeaderSize = 54;
-    constexpr int InfoSize = 40;
-    constexpr int OnePlaneOf24Bits = 1 | 24 << 16;
     constexpr double Figure = 245;
-    /// Blue, green, red.
-    constexpr std::array<std::array<double, 3>, 3> Backgrounds{{{230, 130, 60}, {90, 120, 235}, {130, 175, 50}}};
+    constexpr std::array<std::array<double, 3>, 3> Backgrounds{{{60, 130, 230}, {235, 120, 90}, {50, 175, 130}}};
 
-    std::string bytes = "BM";
-    AppendWords(bytes, {HeaderSize + 3 * Side * Side, 0, HeaderSize, InfoSize, Side, Side, OnePlaneOf24Bits});
-    bytes.resize(HeaderSize);
+    std::string rgb;
+    rgb.reserve(3 * Side * Side);
     for (int y = 0; y < Side; ++y) {
+        // Rows from the top, with the head above the shoulders.
+        const int up = Side - 1 - y;
         for (int x = 0; x < Side; ++x) {
-            const double head = Disc(x, y, Side * 0.5, Side * 0.6, Side * 0.2);
-            const double shoulders = Disc(x, y, Side * 0.5, 0, Side * 0.36);
+            const double head = Disc(x, up, Side * 0.5, Side * 0.6, Side * 0.2);
+            const double shoulders = Disc(x, up, Side * 0.5, 0, Side * 0.36);
             for (const double channel : Backgrounds[static_cast<std::uint64_t>(faceId) % Backgrounds.size()]) {
-                bytes += static_cast<char>(static_cast<int>(std::lerp(channel, Figure, std::max(head, shoulders))));
+                rgb += static_cast<char>(static_cast<int>(std::lerp(channel, Figure, std::max(head, shoulders))));
             }
         }
     }
-    return bytes;
+    return EncodePng(Side, rgb);
 }
 
 } // namespace server::Artwork
