@@ -1,0 +1,151 @@
+#include "Corvane/R.h"
+#include "Corvane/SettingsManager.h"
+#include "Platform/Base/Files.h"
+#include "Platform/Services/StandIns/StandIns.h"
+#include "support/Journey.h"
+
+using server::HttpFault;
+
+namespace {
+
+constexpr const char* SignInEndpoint = "auth/mobile";
+/// An answer that never comes ends with the client's own request time-out.
+constexpr double AfterTimeOut = 40;
+
+class LoginJourney : public Journey {
+protected:
+    /// Goes on from the login panel, or from a sign-in under way, to an idle lobby, accepting whatever is asked.
+    void EnterLobby() {
+        WaitUntil("the lobby is idle", [this] {
+            if (CanTap("PrivacyAcceptButton")) {
+                Game().Tap("PrivacyAcceptButton");
+            }
+            return State() == "IdleState";
+        });
+    }
+
+    /// Signs in as a guest and waits for the error panel that tells of `code`.
+    void FailAsGuest(int code, std::string_view title, double seconds = Patience) {
+        Tap("GuestButton");
+        WaitForText(title, seconds);
+        EXPECT_TRUE(Shows(fmt::format("Error code {}", code))) << title;
+        DismissError();
+    }
+
+    void DismissError() {
+        Tap("ErrorPanel/Panel/Buttons/OkButton");
+        WaitForPressPoint("GuestButton");
+        EXPECT_EQ(Scenes::ActiveName(), "LoginScene");
+    }
+
+    size_t Acceptances() const { return Server().Posts("acceptAgreement").size(); }
+};
+
+TEST_F(LoginJourney, AFirstStartSignsInAGuestWhomARestartKnowsWithoutAsking) {
+    const auto firstId = options.dataDirectory.parent_path() / "first-player";
+    InEarlierRun([&] {
+        Launch();
+        WaitUntil("the splash is up", [] { return State() == "LandingState"; });
+        WaitUntil("the service bar fills", [] { return IsVisible("ServiceBar"); });
+        Tap("GuestButton");
+        const Vec2 accept = WaitForPressPoint("PrivacyAcceptButton");
+        Game().TapAt(accept);
+        Game().TapAt(accept);
+        WaitForState("IdleState");
+        EXPECT_EQ(Acceptances(), 1);
+        Files::WriteAtomically(firstId, std::to_string(PlayerId()), Files::Durability::Relaxed);
+    });
+
+    Launch();
+    bool asked = false;
+    WaitUntil("the lobby is idle", [&] {
+        asked = asked || IsVisible("SignInPanel") || IsVisible("PrivacyPrompt");
+        return State() == "IdleState";
+    });
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(std::to_string(PlayerId()), Files::Read(firstId).value());
+    EXPECT_EQ(Acceptances(), 0);
+}
+
+TEST_F(LoginJourney, ASocialSignInThatIsCancelledTellsSoAndCanBeTriedAgain) {
+    Launch();
+    Tap("FacebookButton");
+    Tap("AccountCloseButton");
+    WaitForText("Sign-in cancelled");
+    EXPECT_TRUE(Shows("Error code -15"));
+    DismissError();
+
+    Tap("FacebookButton");
+    Tap("TestAccount1");
+    EnterLobby();
+    EXPECT_EQ(Server().Name(PlayerId()), "Sam Okafor");
+    EXPECT_EQ(SettingsManager::LastLoginType(), LoginType::Facebook);
+}
+
+TEST_F(LoginJourney, EachFailureOfTheSignInIsExplainedAndThePlayerCanTryAgain) {
+    Launch();
+    WaitForPressPoint("GuestButton");
+
+    // The first failure of a process is tried again unasked, so this one waits out two time-outs.
+    Server().SetFault(SignInEndpoint, {.kind = HttpFault::Kind::Stall});
+    FailAsGuest(-10, "No connection", 2 * AfterTimeOut);
+    Server().ClearFaults();
+
+    Server().SetBanned(true);
+    Tap("GuestButton");
+    WaitForText("Account suspended");
+    EXPECT_FALSE(IsVisible("ErrorPanel"));
+    Tap("BanPanel/Panel/Buttons/OkButton");
+    Server().SetBanned(false);
+
+    for (const HttpFault::Kind kind : {HttpFault::Kind::ServerError, HttpFault::Kind::Garbage}) {
+        Server().SetFault(SignInEndpoint, {.kind = kind});
+        FailAsGuest(-13, "Server trouble");
+        Server().ClearFaults();
+    }
+
+    Server().WithholdAcceptance(true);
+    Tap("GuestButton");
+    WaitUntil("the connection is refused", [this] {
+        if (CanTap("PrivacyAcceptButton")) {
+            Game().Tap("PrivacyAcceptButton");
+        }
+        return Shows("Error code -23");
+    });
+    EXPECT_TRUE(Shows("The tables did not answer"));
+    EXPECT_EQ(SettingsManager::LastLoginType(), LoginType::None);
+    DismissError();
+    Server().WithholdAcceptance(false);
+
+    Server().SetDeadFirstPort(true);
+    Tap("GuestButton");
+    EnterLobby();
+    EXPECT_EQ(Scenes::ActiveName(), "LobbyScene");
+}
+
+TEST_F(LoginJourney, ANewerVersionIsOfferedAndCanBePutOff) {
+    Launch();
+    Server().SetNewestVersion(R::ClientVersionCode() + 1);
+    StandIns::Get().links.browser = "no-such-browser";
+    Tap("GuestButton");
+    Tap("PrivacyAcceptButton");
+    WaitForText("A new version is out");
+
+    Tap("UpdateButton");
+    Tap("LinkCloseButton");
+    EXPECT_TRUE(Shows("A new version is out"));
+    EXPECT_EQ(Scenes::ActiveName(), "LoginScene");
+
+    Tap("LaterButton");
+    WaitForState("IdleState");
+}
+
+TEST_F(LoginJourney, DecliningThePrivacyTermsQuits) {
+    Launch();
+    Tap("GuestButton");
+    Tap("PrivacyDeclineButton");
+    EXPECT_TRUE(Game().HasQuit());
+    EXPECT_EQ(Acceptances(), 0);
+}
+
+} // namespace
