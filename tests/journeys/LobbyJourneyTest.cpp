@@ -1,0 +1,191 @@
+#include "Corvane/Corvane.h"
+#include "Corvane/GameNetwork.h"
+#include "Corvane/Managers/AudioManager.h"
+#include "Corvane/Model/Lobbies.h"
+#include "Corvane/Model/Me.h"
+#include "support/Journey.h"
+
+using server::HttpFault;
+
+namespace {
+
+/// As the server lays them out: "0" the cheapest, "4" the dearest.
+constexpr int LobbyCount = 5;
+
+class LobbyJourney : public Journey {
+protected:
+    /// The lobbies that the player asked to join, in order.
+    std::vector<std::string> Joins() const {
+        std::vector<std::string> lobbies;
+        for (const Dynamic& command : Server().Commands(PlayerId())) {
+            const std::string target = command.ToString("target").value_or("");
+            if (command.ToInt("c") == GameNetwork::Get && target.size() == 1 && std::isdigit(target[0])) {
+                lobbies.push_back(target);
+            }
+        }
+        return lobbies;
+    }
+
+    Rect PagerRect() const { return inspect::ScreenRectOf(NodeNamed("LobbyPager")).value(); }
+
+    /// Drags a page's height, slowly: towards dearer lobbies when `up` is true.
+    void Swipe(bool toDearer, float pages = 1, double seconds = 0.6) {
+        const Rect view = PagerRect();
+        const Vec2 centre = view.Center();
+        const float distance = view.Height() * pages * (toDearer ? -1.0f : 1.0f);
+        Drag(centre, centre + Vec2(0, distance), seconds);
+        Step(1.5);
+    }
+
+    static bool LockShown() {
+        return std::ranges::any_of(inspect::FindAll("Locked"),
+                                   [](const Node* lock) { return inspect::IsVisible(*lock); });
+    }
+
+    void WaitForOverlay(std::string_view panel) {
+        WaitUntil(fmt::format("the {} panel shows", panel), [panel] { return IsVisible(panel); });
+        EXPECT_TRUE(IsVisible("ConnectionOverlay/Dialog"));
+    }
+
+    void WaitForOverlayToGo() {
+        WaitUntil("the overlay has gone", [] { return !IsVisible("ConnectionOverlay/Dialog"); });
+    }
+};
+
+TEST_F(LobbyJourney, SwipingThePagerJoinsOnlyTheLobbiesThatThePlayerCanAfford) {
+    SignIn();
+    Server().SetMoney(PlayerId(), 5000);
+    Step(1);
+    const size_t joinedBefore = Joins().size();
+
+    std::vector<std::string> visited;
+    for (int swipe = 0; swipe < LobbyCount; ++swipe) {
+        Swipe(true);
+        visited.push_back(Lobbies::CurrentLobbyId);
+        const int64_t minBet = Lobbies::ParamsOf(std::stoi(Lobbies::CurrentLobbyId))->MinBet;
+        EXPECT_EQ(LockShown(), minBet > 5000) << Lobbies::CurrentLobbyId;
+    }
+    EXPECT_EQ(visited.back(), "4") << "the dearest lobby is the top page";
+    const std::vector<std::string> joins = Joins();
+    for (const std::string& lobby : std::vector(joins.begin() + static_cast<long>(joinedBefore), joins.end())) {
+        EXPECT_LE(Lobbies::ParamsOf(std::stoi(lobby))->MinBet, 5000) << lobby;
+    }
+
+    // A quick short flick goes one page on; slow drags beyond the last page stay on it.
+    Swipe(false, 0.3f, 0.1);
+    EXPECT_EQ(Lobbies::CurrentLobbyId, "3");
+    Swipe(false, 1.4f);
+    Swipe(false, 1.4f);
+    Swipe(false, 1.4f);
+    EXPECT_EQ(Lobbies::CurrentLobbyId, "0");
+    EXPECT_EQ(Joins().back(), "0");
+    EXPECT_FALSE(LockShown());
+
+    // A lobby that has become affordable is joined when the pager is next refreshed.
+    Swipe(true, 2);
+    EXPECT_EQ(Lobbies::CurrentLobbyId, "2");
+    EXPECT_NE(Joins().back(), "2");
+    Server().SetMoney(PlayerId(), 20000);
+    Tap("HowToPlayButton");
+    Tap("CloseButton");
+    WaitForState("IdleState");
+    Step(1);
+    EXPECT_EQ(Joins().back(), "2");
+}
+
+TEST_F(LobbyJourney, TheCoinFlightCountsUpToABalanceThatAFloatCannotHold) {
+    constexpr int64_t Balance = (int64_t{1} << 25) + 1;
+    const auto shown = [] {
+        std::string digits = TextOf("MoneyPanel/Money");
+        std::erase_if(digits, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+        return std::stoll(digits);
+    };
+    SignIn();
+    Server().SetMoney(PlayerId(), Balance);
+    WaitUntil("the balance has come", [] { return Me::Player.Money == Balance; });
+    EXPECT_EQ(shown(), 5000) << "the panel shows the acknowledged balance until the idle state is entered";
+
+    Tap("HowToPlayButton");
+    Tap("CloseButton");
+    WaitUntil("the coins fly", [] { return IsVisible("PurchaseCoins/Stage/Chest"); });
+    EXPECT_FALSE(CanTap("PlayNowButton"));
+    std::vector<int64_t> counted{shown()};
+    WaitUntil("the coins have landed", [&] {
+        counted.push_back(shown());
+        return !IsVisible("PurchaseCoins/Stage/Chest");
+    });
+    EXPECT_TRUE(std::ranges::is_sorted(counted));
+    EXPECT_GT(std::ranges::count_if(counted, [](int64_t value) { return value > 5000 && value < Balance; }), 3);
+    EXPECT_EQ(shown(), Balance);
+    EXPECT_EQ(Me::Player.OldMoney, Balance);
+    WaitForPressPoint("PlayNowButton");
+}
+
+TEST_F(LobbyJourney, PlayNowAgainstASilentServerFallsBackToAWorkingLobby) {
+    SignIn();
+    ASSERT_TRUE(Corvane::Instance->audioManager->music.IsPlaying());
+    Server().SetSilent(true);
+    Tap("PlayNowButton");
+    WaitForState("LobbyExitState");
+    EXPECT_FALSE(Corvane::Instance->audioManager->music.IsPlaying());
+    // The wait begins once the curtain has come down, after about 0.8 s.
+    Step(6.5);
+    EXPECT_EQ(State(), "LobbyExitState");
+    Step(0.5);
+    EXPECT_EQ(State(), "IdleState");
+    EXPECT_EQ(Scenes::ActiveName(), "LobbyScene");
+    EXPECT_TRUE(Corvane::Instance->audioManager->music.IsPlaying());
+
+    Server().SetSilent(false);
+    Tap("PlayNowButton");
+    WaitForScene("TableScene");
+}
+
+TEST_F(LobbyJourney, ADroppedConnectionIsShownUntilItIsBack) {
+    SignIn();
+    Server().Drop(PlayerId());
+    WaitForOverlay("Connecting");
+    EXPECT_FALSE(CanTap("PlayNowButton"));
+    WaitForOverlayToGo();
+
+    Server().SetReachable(false);
+    Server().Drop(PlayerId());
+    WaitForOverlay("Disconnected");
+    Server().SetReachable(true);
+    Tap("ReconnectButton");
+    WaitForOverlayToGo();
+    WaitUntil("the player is online", [this] { return Server().IsOnline(PlayerId()); });
+    EXPECT_EQ(State(), "IdleState");
+    Tap("PlayNowButton");
+    WaitForScene("TableScene");
+}
+
+TEST_F(LobbyJourney, AKillLeadsThroughReconnectToTheLogin) {
+    SignIn();
+    Server().Kill(PlayerId());
+    WaitForOverlay("Disconnected");
+    Tap("ReconnectButton");
+    WaitForScene("LoginScene");
+    EXPECT_FALSE(IsVisible("ConnectionOverlay/Dialog"));
+    SignIn();
+}
+
+TEST_F(LobbyJourney, AKillDuringThePreloadsIsShownOnceTheLobbyOpens) {
+    Launch();
+    Server().SetFault("leaderboard", {.kind = HttpFault::Kind::Stall});
+    Tap("GuestButton");
+    Tap("PrivacyAcceptButton");
+    WaitUntil("the player is accepted",
+              [this] { return State() == "ConnectingState" && Server().IsOnline(PlayerId()); });
+    Step(1);
+    EXPECT_EQ(Scenes::ActiveName(), "LoginScene");
+    Server().Kill(PlayerId());
+    Step(0.5);
+    Server().ClearFaults();
+    WaitForScene("LobbyScene");
+    WaitForOverlay("Disconnected");
+    Tap("ReconnectButton");
+    WaitForScene("LoginScene");
+}
+
+} // namespace
