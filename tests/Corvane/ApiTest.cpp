@@ -216,10 +216,12 @@ TEST_F(MissionsTest, OfOverlappingMessagesOnlyTheNewerFillsTheList) {
     Settle();
     Seconds(1001);
 
+    // Both wait for the texts, and so both ask for them.
+    const std::size_t requestsBefore = web.Requests().size();
     Receive(R"([{"i":1,"p":3},{"i":2}])");
     Receive(R"([{"i":1,"p":4},{"i":3,"p":1}])");
-    ASSERT_EQ(HttpClient::InFlight(), 2);
     Settle();
+    ASSERT_EQ(web.Requests().size(), requestsBefore + 2);
     EXPECT_THAT(Ids(Missions::List), ElementsAre(1, 3));
     EXPECT_THAT(Ids(Missions::UpdatedList()), ElementsAre(1));
     EXPECT_EQ(Missions::List.at(0)->OldProgress, 2);
