@@ -40,18 +40,42 @@ TEST(SorterDefault, PutsMeldsFirst) {
     }
 }
 
+/// The score of the winning trial: each meld counts -10000 and a joker left over +10000, then the melded deadwood.
+int BestScore(const std::vector<int>& hand) {
+    JokerTrial::Cards naturals;
+    for (const int no : hand) {
+        if (no != JokerNo) {
+            naturals.Add(JokerTrial::Card::Natural(no));
+        }
+    }
+    const int jokers = static_cast<int>(std::ranges::count(hand, JokerNo));
+    int best = std::numeric_limits<int>::max();
+    for (int number = 0; number < SorterJoker::TrialCount; ++number) {
+        best = std::min(best, JokerTrial(naturals, jokers, SorterJoker::OptionsOfTrial(number)).Score());
+    }
+    return best;
+}
+
 TEST(SorterJoker, PutsJokersWhereTheyCompleteMelds) {
-    const Example examples[] = {
-        {"Ac 2c X 5d 6d 7d 9h 9s Kc Qd", "5d 6d 7d 9h 9s X Ac 2c Qd Kc"},
-        {"Jc Qc Kc X 3d 7h 7s 2h 9d 5s", "Jc Qc Kc 7h 7s X 2h 3d 5s 9d"},
-        {"Kc X Qc 5d 5h 5s 2c 8d 8h Ts", "X Qc Kc 5d 5h 5s 2c 8d 8h Ts"},
-        {"Jc Qc Kc X 2d 4h 6s 8d Th 3s", "X Jc Qc Kc 2d 3s 4h 6s 8d Th"},
-        {"X 4c 6c 9d 9h Ks X 2d 5h 8s", "4c X 6c 9d 9h X 2d 5h 8s Ks"},
-        {"X 2c 6c Tc 3d 7d Jd 4h 8h Qh 5s", "X 2c 3d 4h 5s 6c 7d 8h Tc Jd Qh"},
-        {"X X 2c 6c Tc 3d 7d Jd 4h 8h Qh", "X X Qh 2c 3d 4h 6c 7d 8h Tc Jd"},
+    constexpr int Unstated = 1;
+    const struct {
+        const char* hand;
+        const char* sorted;
+        int score;
+    } examples[] = {
+        {"Ac 2c X 5d 6d 7d 9h 9s Kc Qd", "5d 6d 7d 9h 9s X Ac 2c Qd Kc", -20036},
+        {"Jc Qc Kc X 3d 7h 7s 2h 9d 5s", "Jc Qc Kc 7h 7s X 2h 3d 5s 9d", Unstated},
+        {"Kc X Qc 5d 5h 5s 2c 8d 8h Ts", "X Qc Kc 5d 5h 5s 2c 8d 8h Ts", Unstated},
+        {"Jc Qc Kc X 2d 4h 6s 8d Th 3s", "X Jc Qc Kc 2d 3s 4h 6s 8d Th", Unstated},
+        {"X 4c 6c 9d 9h Ks X 2d 5h 8s", "4c X 6c 9d 9h X 2d 5h 8s Ks", Unstated},
+        {"X 2c 6c Tc 3d 7d Jd 4h 8h Qh 5s", "X 2c 3d 4h 5s 6c 7d 8h Tc Jd Qh", 10000},
+        {"X X 2c 6c Tc 3d 7d Jd 4h 8h Qh", "X X Qh 2c 3d 4h 6c 7d 8h Tc Jd", Unstated},
     };
-    for (const auto& [hand, sorted] : examples) {
+    for (const auto& [hand, sorted, score] : examples) {
         EXPECT_EQ(SorterJoker::Sort(CardsNamed(hand)), CardsNamed(sorted)) << hand;
+        if (score != Unstated) {
+            EXPECT_EQ(BestScore(CardsNamed(hand)), score) << hand;
+        }
     }
 }
 
