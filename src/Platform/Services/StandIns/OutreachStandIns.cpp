@@ -48,8 +48,8 @@ bool NotificationStandIn::IsEnabled() {
 
 Task<bool> NotificationStandIn::RequestPermission(std::string permission) {
     EventLog::Record("push", "permission_requested", {{"permission", permission}});
-    const Conduct answer = co_await Respond();
-    co_return answer == Conduct::Normal&& IsEnabled();
+    const bool granted = co_await Respond() == Conduct::Normal && IsEnabled();
+    co_return granted;
 }
 
 bool NotificationStandIn::AreNotificationsEnabled() const {
