@@ -332,8 +332,9 @@ TEST_F(ServicesTest, TheOtherSheetsHandOnWhatThePlayerEntered) {
     EXPECT_TRUE(Await(share).shared);
 
     StandIns::Get().links.browser = "no-such-browser";
-    StandIns::Get().links.Open("https://localhost/terms");
+    StandIns::Get().links.Open("https://localhost/terms?psid=S3CR3T");
     WaitForText("https://localhost/terms");
+    EXPECT_FALSE(Shows("S3CR3T"));
     Tap("LinkCloseButton");
     WaitUntil("every sheet has gone", [] { return NodeNamed("ServiceSheets").Children().empty(); });
 }

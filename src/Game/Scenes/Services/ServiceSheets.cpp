@@ -227,7 +227,8 @@ Task<bool> ServiceSheets::OfferToShare(std::string subject, std::string text) {
 
 Task<> ServiceSheets::ShowLink(std::string url) {
     Sheet& sheet = Open("Link", {900, 260});
-    AddQuotation(sheet, url);
+    // A query may hold a session id, which is copied but not shown.
+    AddQuotation(sheet, url.substr(0, url.find('?')));
     sheet.AddAction("LinkCopyButton", Entry("copy"), Tone::Blue, Confirmed);
     if (co_await sheet.Choice() == Confirmed) {
         Utils::CopyToClipboard(url);
