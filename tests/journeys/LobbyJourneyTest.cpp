@@ -3,6 +3,8 @@
 #include "Corvane/Managers/AudioManager.h"
 #include "Corvane/Model/Lobbies.h"
 #include "Corvane/Model/Me.h"
+#include "Game/Scenes/ShineEffectTestScene/OfferScroll.h"
+#include "Game/Scripts/Table/TableManager.h"
 #include "support/Journey.h"
 
 using server::HttpFault;
@@ -93,6 +95,41 @@ TEST_F(LobbyJourney, SwipingThePagerJoinsOnlyTheLobbiesThatThePlayerCanAfford) {
     EXPECT_EQ(Joins().back(), "2");
 }
 
+TEST_F(LobbyJourney, TheOfferCarouselSnapsFromOfferToOfferAndLetsGoOfADragThatLeavesIt) {
+    SignIn();
+    const OfferScroll& pager = *Scenes::Find<OfferScroll>();
+    const Rect view = inspect::ScreenRectOf(NodeNamed("OfferCarousel/Pages")).value();
+    const int last = static_cast<int>(pager.Panels().size()) - 1;
+    ASSERT_GE(last, 1);
+    const auto centred = [&] {
+        const Rect panel = inspect::ScreenRectOf(*pager.Panels().at(pager.SelectedPanel())).value();
+        return std::abs(panel.Center().x - view.Center().x) < 1;
+    };
+    const auto fling = [&](float fraction) {
+        Drag(view.Center(), view.Center() + Vec2(view.Width() * fraction, 0), 0.15);
+        Step(1.5);
+    };
+
+    for (int panel = 1; panel <= last; ++panel) {
+        fling(-0.4f);
+        EXPECT_EQ(pager.SelectedPanel(), panel);
+        EXPECT_TRUE(centred());
+    }
+    fling(-0.4f);
+    EXPECT_EQ(pager.SelectedPanel(), last) << "the carousel does not wrap";
+    fling(0.4f);
+    EXPECT_EQ(pager.SelectedPanel(), last - 1);
+
+    // Out of the carousel the drag ends, and the offer snaps into place under the finger that is still down.
+    Game().Pointer(view.Center(), true);
+    for (int frame = 1; frame <= 20; ++frame) {
+        Game().Pointer(view.Center() - Vec2(12.0f * static_cast<float>(frame), 0), true);
+    }
+    Step(1.5);
+    EXPECT_TRUE(centred());
+    Game().Pointer(view.Center() - Vec2(240, 0), false);
+}
+
 TEST_F(LobbyJourney, TheCoinFlightCountsUpToABalanceThatAFloatCannotHold) {
     constexpr int64_t Balance = (int64_t{1} << 25) + 1;
     const auto shown = [] {
@@ -137,8 +174,10 @@ TEST_F(LobbyJourney, PlayNowAgainstASilentServerFallsBackToAWorkingLobby) {
     EXPECT_TRUE(Corvane::Instance->audioManager->music.IsPlaying());
 
     Server().SetSilent(false);
+    TableManager::Source.clear();
     Tap("PlayNowButton");
     WaitForScene("TableScene");
+    EXPECT_EQ(TableManager::Source, "playnow");
 }
 
 TEST_F(LobbyJourney, ADroppedConnectionIsShownUntilItIsBack) {

@@ -1,5 +1,8 @@
+#include <set>
+
 #include "Corvane/R.h"
 #include "Corvane/SettingsManager.h"
+#include "Game/Scripts/Login/LoginErrorManager.h"
 #include "Platform/Base/Files.h"
 #include "Platform/Services/StandIns/StandIns.h"
 #include "support/Journey.h"
@@ -121,6 +124,36 @@ TEST_F(LoginJourney, EachFailureOfTheSignInIsExplainedAndThePlayerCanTryAgain) {
     Tap("GuestButton");
     EnterLobby();
     EXPECT_EQ(Scenes::ActiveName(), "LobbyScene");
+}
+
+TEST_F(LoginJourney, EverySignInErrorHasItsOwnTitleAndTextAndAnUnknownOneAGeneralOne) {
+    using enum LoginErrorType;
+    Launch();
+    WaitForPressPoint("GuestButton");
+    LoginErrorManager& errors = *Scenes::Find<LoginErrorManager>();
+    const auto show = [&](LoginErrorType code) {
+        errors.Show(code);
+        Step(1);
+        return std::pair(TextOf("ErrorPanel/Panel/Title"), TextOf("ErrorPanel/Panel/Text"));
+    };
+
+    const auto general = show(static_cast<LoginErrorType>(-99));
+    EXPECT_TRUE(Shows("Error code -99"));
+    std::set<std::string> titles{general.first};
+    std::set<std::string> texts{general.second};
+    for (const LoginErrorType code :
+         {UnexpectedError, OldVersion, InvalidFbToken, NoInternet, WebserverError, NotRegistered, CancelFbLogin,
+          InternetFilter, InvalidAppleLogin, TooManyNewAccounts, GameServerError}) {
+        const auto [title, text] = show(code);
+        EXPECT_TRUE(titles.insert(title).second) << static_cast<int>(code) << ": " << title;
+        EXPECT_TRUE(texts.insert(text).second) << static_cast<int>(code) << ": " << text;
+        EXPECT_TRUE(Shows(fmt::format("Error code {}", static_cast<int>(code))));
+    }
+
+    errors.Show(Banned);
+    Step(1);
+    EXPECT_TRUE(IsVisible("BanPanel"));
+    EXPECT_FALSE(IsVisible("ErrorPanel"));
 }
 
 TEST_F(LoginJourney, ANewerVersionIsOfferedAndCanBePutOff) {

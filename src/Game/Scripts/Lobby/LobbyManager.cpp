@@ -20,6 +20,7 @@
 #include "Game/Scripts/SceneLoader/SceneLoader.h"
 #include "Game/Scripts/StateMachine/DialogBase.h"
 #include "Game/Scripts/Store/StoreManager.h"
+#include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Util/Locale.h"
 #include "Game/Scripts/Util/UI/UINotificationBadge.h"
 #include "Platform/Services/Services.h"
@@ -117,6 +118,7 @@ void LobbyManager::SendPlayNow(bool withBot) {
         return;
     }
     const Dynamic parameters = withBot ? Dynamic{{"noShuffle", true}, {"bot", 0}} : Dynamic{};
+    TableManager::Source = "playnow";
     _GotoExitState([parameters] { GameNetwork::SendPlayNow(parameters); });
 }
 
