@@ -5,6 +5,7 @@
 #include "Game/Scenes/Table/SeatWidgets.h"
 #include "Game/Scenes/Table/TableDialogs.h"
 #include "Game/Scenes/Table/TableHud.h"
+#include "Game/Scenes/Table/TableLife.h"
 #include "Game/Scenes/Table/TableProps.h"
 #include "Game/Scenes/Theme/Theme.h"
 #include "Game/Scripts/SceneLoader/SceneLoader.h"
@@ -72,5 +73,6 @@ void BuildTableScene(Node& root) {
     BuildTableProps(layout);
     BuildTableHud(layout);
     BuildTableDialogs(layout);
+    BuildTableLife(layout);
     BuildHandEndShow(layout.world, *layout.manager->playerSeat->seatScore, *layout.manager->opponentSeat->seatScore);
 }

@@ -20,6 +20,10 @@ Task<> BuyChips(Claims::Order order) {
 } // namespace
 
 void StoreManager::Show(const std::string& source) {
+    if (!_instance) {
+        Log::Warning("This scene has no store to open for {}.", source);
+        return;
+    }
     _instance->Open();
     AnalyticEvents::StoreOpen(source);
     AudioManager::PlaySoundEffect(AudioManager::Sounds().chipsSound);

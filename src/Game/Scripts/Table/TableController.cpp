@@ -5,6 +5,7 @@
 #include "Corvane/ToModel.h"
 #include "Game/Scripts/ConnectionError/ConnectionErrorManager.h"
 #include "Game/Scripts/Table/TableDataConverter.h"
+#include "Game/Scripts/Table/TableInvite/TableInviteManager.h"
 #include "Game/Scripts/Table/TableManager.h"
 
 namespace {
@@ -74,6 +75,10 @@ void TableController::OnUpdateGame(const Dynamic& message) {
 void TableController::OnUpdateMission(const Dynamic& message) {
     GameNetworkController::OnUpdateMission(message);
     tableManager->OnUpdateMission();
+}
+
+void TableController::OnInvitablePlayersReceived(const Dynamic& message) {
+    tableManager->OnInvitablePlayersReceived(ToModel<TableInviteManager::InvitablePlayers>(message).List);
 }
 
 void TableController::OnError(const Dynamic& message) {

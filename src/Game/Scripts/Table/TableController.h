@@ -22,6 +22,7 @@ public:
     void OnReceiveGift(const Dynamic* gift) override;
     void OnUpdateGame(const Dynamic& message) override;
     void OnUpdateMission(const Dynamic& message) override;
+    void OnInvitablePlayersReceived(const Dynamic& message) override;
     void OnError(const Dynamic& message) override;
 
 private:

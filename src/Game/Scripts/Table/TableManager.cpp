@@ -16,6 +16,7 @@
 #include "Game/Scripts/Table/Seat/SeatScore.h"
 #include "Game/Scripts/Table/States/InitialState.h"
 #include "Game/Scripts/Table/States/TableExitState.h"
+#include "Game/Scripts/Table/TableInvite/TableInviteManager.h"
 #include "Game/Scripts/Table/UI/TableTexture.h"
 #include "Game/Scripts/Table/UI/UILayer.h"
 
@@ -308,6 +309,12 @@ void TableManager::OnReceiveGift(int senderId, int giftId) {
     const int animation = giftId < FirstGiftId ? -1 : giftId - FirstGiftId;
     opponentSeat->Gift(senderId, animation);
     playerSeat->Gift(senderId, animation);
+}
+
+void TableManager::OnInvitablePlayersReceived(Friends::FriendList players) const {
+    if (tableInviteManager) {
+        tableInviteManager->OnInvitablePlayersReceived(std::move(players));
+    }
 }
 
 void TableManager::OnError(const GameNetworkError& error) {

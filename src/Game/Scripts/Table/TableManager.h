@@ -88,6 +88,7 @@ public:
     void OnUpdateSeat(int playerId, const Dynamic& changes);
     void OnTableChat(int senderId, const std::string& stickerId);
     void OnReceiveGift(int senderId, int giftId);
+    void OnInvitablePlayersReceived(Friends::FriendList players) const;
     void OnError(const GameNetworkError& error);
     void OnUpdateMe();
     void OnUpdateMission();

@@ -2,6 +2,7 @@
 
 #include "Game/Scripts/Table/CardController/CardLayer.h"
 #include "Game/Scripts/Table/Seat/Seat.h"
+#include "Game/Scripts/Table/StickerNGifts/StickerNGifts.h"
 #include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Table/UI/GameOver.h"
 #include "Game/Scripts/Table/UI/UILayer.h"
@@ -33,6 +34,9 @@ Task<> GameOverState::Exit() {
     table.opponentSeat->GameOverOff(false);
     if (_isGameOver) {
         Ui().GameOverOff();
+    }
+    if (stickerNGifts) {
+        stickerNGifts->SetGiftTabEnable(true);
     }
     Ui().gameOver->OnRematch = nullptr;
     return {};

@@ -2,10 +2,15 @@
 
 #include "Game/Scripts/Table/States/GameStateBase.h"
 
+class StickerNGifts;
+
 /// The countdown after a hand, which the next snapshot ends. After the last hand of a match it shows the result and
 /// moves on by itself.
 class GameOverState : public GameStateBase {
 public:
+    /// Optional. Its gift tab is closed from the end of a hand until the next one.
+    Ref<StickerNGifts> stickerNGifts;
+
     Task<> Enter() override;
     Task<> Exit() override;
     void OnStandUp() override { _hasPlayer = false; }

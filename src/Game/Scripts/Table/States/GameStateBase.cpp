@@ -46,6 +46,30 @@ void GameStateBase::SetUpButtons(Phase phase) const {
     phase == Phase::Waiting ? ui.ChatButtonOff() : ui.ChatButtonOn();
     afterHand ? ui.MenuButtonOff() : ui.MenuButtonOn();
     afterHand ? ui.MissionsOff() : ui.MissionsOn();
+    SetUpPiggy(phase);
+}
+
+void GameStateBase::SetUpPiggy(Phase phase) const {
+    UILayer& ui = Ui();
+    switch (phase) {
+    case Phase::Waiting:
+    case Phase::Starting:
+        ui.PiggyOn();
+        ui.PiggyButtonIdle();
+        break;
+    case Phase::Dealing:
+    case Phase::Turn:
+        ui.PiggyOn();
+        ui.PiggyButtonProgress();
+        break;
+    case Phase::Melding:
+        ui.PiggyButtonIdle();
+        ui.PiggyOff();
+        break;
+    case Phase::GameOver:
+        ui.PiggyOff();
+        break;
+    }
 }
 
 void GameStateBase::SetUpStatus(Phase phase) const {

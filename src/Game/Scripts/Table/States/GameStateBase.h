@@ -57,5 +57,6 @@ protected:
 private:
     void SetUpPanels(Phase phase) const;
     void SetUpButtons(Phase phase) const;
+    void SetUpPiggy(Phase phase) const;
     void SetUpStatus(Phase phase) const;
 };

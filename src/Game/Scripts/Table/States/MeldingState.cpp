@@ -2,9 +2,13 @@
 
 #include "Game/Scripts/Table/CardController/CardLayer.h"
 #include "Game/Scripts/Table/Seat/Seat.h"
+#include "Game/Scripts/Table/StickerNGifts/StickerNGifts.h"
 #include "Game/Scripts/Table/TableManager.h"
 
 Task<> MeldingState::Enter() {
+    if (stickerNGifts) {
+        stickerNGifts->SetGiftTabEnable(false);
+    }
     SetUpHud(Phase::Melding);
     SetSeatsFollowCamera(true);
     ShowScores(true);

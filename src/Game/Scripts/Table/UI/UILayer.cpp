@@ -1,6 +1,7 @@
 #include "Game/Scripts/Table/UI/UILayer.h"
 
 #include "Game/Scripts/Table/Menu/TableMenu.h"
+#include "Game/Scripts/Table/PiggyBank/PiggyBank.h"
 #include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Table/UI/DeadwoodPanel.h"
 #include "Game/Scripts/Table/UI/GameActionButton.h"
@@ -98,6 +99,22 @@ void UILayer::ChatButtonOn() {
 
 void UILayer::ChatButtonOff() {
     gameButtons->HideChatButton();
+}
+
+void UILayer::PiggyOn() {
+    piggyBank->PiggyButtonShow();
+}
+
+void UILayer::PiggyOff() {
+    piggyBank->PiggyButtonHide();
+}
+
+void UILayer::PiggyButtonIdle() {
+    piggyBank->SetPiggyButtonStatus(PiggyBank::Idle);
+}
+
+void UILayer::PiggyButtonProgress() {
+    piggyBank->SetPiggyButtonStatus(PiggyBank::InProgress);
 }
 
 void UILayer::ActionButtonOn(int deadwood) {

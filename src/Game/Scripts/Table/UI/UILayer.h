@@ -10,6 +10,7 @@ class DeadwoodPanel;
 class GameActionButton;
 class GameButtons;
 class GameOver;
+class PiggyBank;
 class StatusLabelPanel;
 class TableInfoPanel;
 class TableMenu;
@@ -47,6 +48,7 @@ public:
     Ref<Node> deckCountLabelTransform;
     Ref<TableMenu> tableMenu;
     Ref<Node> tableMenuButton;
+    Ref<PiggyBank> piggyBank;
 
     /// Shows the facts above.
     void Refresh();
@@ -76,6 +78,10 @@ public:
     void MenuButtonOff() { tableMenuButton->SetActive(false); }
     void MissionsOn() { missionNotification->SetActive(true); }
     void MissionsOff() { missionNotification->SetActive(false); }
+    void PiggyOn();
+    void PiggyOff();
+    void PiggyButtonIdle();
+    void PiggyButtonProgress();
 
     void YouStartAnimation() { FlashBanner(*youStartAnimation); }
     void OppStartAnimation() { FlashBanner(*oppStartAnimation); }

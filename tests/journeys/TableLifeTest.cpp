@@ -1,0 +1,145 @@
+#include "Corvane/Model/Me.h"
+#include "Game/Scripts/Table/PiggyBank/PiggyBank.h"
+#include "Game/Scripts/Table/Seat/GiftAnimation.h"
+#include "Game/Scripts/Table/Seat/Seat.h"
+#include "Game/Scripts/Table/Seat/SeatGift.h"
+#include "Game/Scripts/Table/Seat/SeatSticker.h"
+#include "Game/Scripts/Table/TableManager.h"
+#include "Game/Scripts/Table/UI/UILayer.h"
+#include "support/Journey.h"
+
+namespace {
+
+/// The catalogue's third gift and what the server asks for it.
+constexpr int PresentIndex = 2;
+constexpr int64_t PresentPrice = 100;
+
+/// A player at a table, by pointer, with what goes on around the cards.
+class TableLifeTest : public Journey {
+protected:
+    static TableManager& Table() { return *Scenes::Find<TableManager>(); }
+    static Seat& Mine() { return *Table().playerSeat; }
+    static Seat& Theirs() { return *Table().opponentSeat; }
+
+    void SitDown() {
+        SignIn();
+        Tap("PlayNowButton");
+        WaitForScene("TableScene");
+    }
+
+    void SitDownWithOpponent() {
+        SitDown();
+        WaitUntil("an opponent sits down", [] { return Theirs().Player.has_value(); });
+    }
+
+    /// The sticker that the seat pops up now, or nothing.
+    static std::string StickerOn(const Seat& seat) {
+        const SpriteRenderer& picture = *seat.sticker->stickerImage;
+        return picture.GetNode().ActiveInHierarchy() ? picture.GetSprite().Name() : "";
+    }
+
+    /// The gift that plays on the seat now, or -1.
+    static int GiftOn(const Seat& seat) {
+        const auto& gifts = seat.gift->giftAnimations;
+        const auto playing = std::ranges::find_if(
+            gifts, [](const Ref<GiftAnimation>& gift) { return gift->GetNode().ActiveInHierarchy(); });
+        return playing == gifts.end() ? -1 : static_cast<int>(playing - gifts.begin());
+    }
+
+    int CommandsNamed(std::string_view key, std::string_view value = {}) const {
+        const auto commands = Server().Commands(PlayerId());
+        return static_cast<int>(std::ranges::count_if(commands, [&](const Dynamic& command) {
+            const auto text = command.ToString(key);
+            return command.ContainsKey(key) && (value.empty() || text == value);
+        }));
+    }
+
+    void SendGift(std::string_view cell) {
+        Tap("ChatButton");
+        WaitForDialogs({"StickerNGifts"});
+        Tap("GiftsTab");
+        Tap(cell);
+    }
+};
+
+TEST_F(TableLifeTest, StickersAndGiftsPlayOnTheSendersSeatAndGiftsCostTheirChips) {
+    SitDownWithOpponent();
+
+    Tap("ChatButton");
+    WaitForDialogs({"StickerNGifts"});
+    Tap("Sticker4");
+    WaitUntil("my sticker shows", [] { return StickerOn(Mine()) == "🤔"; });
+    EXPECT_EQ(StickerOn(Theirs()), "");
+    EXPECT_THAT(Dialogs(), testing::IsEmpty());
+
+    Server().OpponentSendsSticker(PlayerId(), "😎");
+    WaitUntil("their sticker shows", [] { return StickerOn(Theirs()) == "😎"; });
+
+    const int64_t before = Server().Money(PlayerId());
+    SendGift("Gift" + std::to_string(PresentIndex));
+    WaitUntil("my gift plays", [] { return GiftOn(Mine()) == PresentIndex; });
+    EXPECT_EQ(GiftOn(Theirs()), -1);
+    EXPECT_EQ(Server().Money(PlayerId()), before - PresentPrice);
+    WaitUntil("the seat shows what is left", [&] { return Me::Player.Money == before - PresentPrice; });
+
+    Server().OpponentSendsGift(PlayerId(), 107);
+    WaitUntil("their crown plays", [] { return GiftOn(Theirs()) == 7; });
+    EXPECT_EQ(Server().Money(PlayerId()), before - PresentPrice);
+}
+
+TEST_F(TableLifeTest, AGiftThatIsTooDearIsNotSent) {
+    SitDownWithOpponent();
+    Server().SetMoney(PlayerId(), 40);
+    WaitUntil("the client knows", [] { return Me::Player.Money == 40; });
+    SendGift("Gift0");
+    Step(1);
+    EXPECT_EQ(CommandsNamed("gift"), 0);
+    EXPECT_EQ(GiftOn(Mine()), -1);
+    EXPECT_EQ(std::ranges::count(Dialogs(), "StickerNGifts"), 0);
+    EXPECT_EQ(Server().Money(PlayerId()), 40);
+}
+
+TEST_F(TableLifeTest, AnInvitedPlayerSitsDown) {
+    SignIn();
+    Server().SetHouseJoins(false);
+    Tap("PlayNowButton");
+    WaitForScene("TableScene");
+    WaitForText("Invite a player");
+    Tap("OpponentSeat");
+    WaitForDialogs({"TableInviteManager"});
+    Tap("InviteButton");
+    EXPECT_EQ(CommandsNamed("player"), 1);
+    WaitUntil("the guest sits down", [] { return Theirs().Player.has_value(); });
+    EXPECT_EQ(TextOf("OpponentSeat/Sitter/Nick"), Theirs().Player->Nick);
+}
+
+TEST_F(TableLifeTest, ThePiggyBankPaysOnceOnADoubleTapAndMovesToItsNextStep) {
+    SignIn();
+    Server().RipenBonus(PlayerId(), "playcount");
+    Tap("PlayNowButton");
+    WaitForScene("TableScene");
+    WaitUntil("a hand is dealt", [] { return Table().uiLayer->piggyBank->StatusNow() == PiggyBank::InProgress; });
+    WaitUntil("the piggy offers its chips", [] { return IsVisible("PiggyButton/Claim"); });
+    const int64_t before = Server().Money(PlayerId());
+    const int goal = Me::Player.PlayCountBonusGoal;
+
+    Tap("PiggyButton");
+    Tap("PiggyButton");
+    EXPECT_TRUE(IsVisible("PiggyContent/Panel/KeepPlaying"));
+    Tap("PiggyContent/Panel/CloseButton");
+    WaitUntil("the coins have landed", [] { return Table().uiLayer->piggyBank->StatusNow() == PiggyBank::InProgress; });
+    WaitUntil("the chips arrive", [&] { return Me::Player.Money > before; });
+    Step(2);
+    EXPECT_EQ(CommandsNamed("y", "BonusClaim"), 1);
+    EXPECT_GT(Server().Money(PlayerId()), before);
+    EXPECT_FALSE(Me::Player.IsClaimablePlayCountBonus);
+
+    // The next step starts from nothing; the face follows at the next change of status.
+    Table().uiLayer->PiggyButtonIdle();
+    Table().uiLayer->PiggyButtonProgress();
+    EXPECT_TRUE(IsVisible("PiggyButton/Progress"));
+    EXPECT_EQ(TextOf("PiggyButton/Progress"), fmt::format("0/{}", Me::Player.PlayCountBonusGoal));
+    EXPECT_NE(Me::Player.PlayCountBonusGoal, goal);
+}
+
+} // namespace
