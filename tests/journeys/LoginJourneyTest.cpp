@@ -1,5 +1,6 @@
 #include <set>
 
+#include "Corvane/GameNetwork.h"
 #include "Corvane/R.h"
 #include "Corvane/SettingsManager.h"
 #include "Game/Scripts/Login/LoginErrorManager.h"
@@ -83,6 +84,39 @@ TEST_F(LoginJourney, ASocialSignInThatIsCancelledTellsSoAndCanBeTriedAgain) {
     EnterLobby();
     EXPECT_EQ(Server().Name(PlayerId()), "Sam Okafor");
     EXPECT_EQ(SettingsManager::LastLoginType(), LoginType::Facebook);
+}
+
+TEST_F(LoginJourney, AStoredSocialSignInWhoseServiceIsMissingFallsBackToThePanel) {
+    InEarlierRun([&] {
+        Launch();
+        Tap("FacebookButton");
+        Tap("TestAccount1");
+        EnterLobby();
+    });
+
+    StandIns::Get().social.conduct = Conduct::Fail;
+    Launch();
+    WaitForPressPoint("GuestButton");
+    EXPECT_FALSE(IsVisible("Busy"));
+    Tap("GuestButton");
+    EnterLobby();
+}
+
+TEST_F(LoginJourney, AnUnreadablePreloadIsSkippedAndARepeatedAcceptanceIsIgnored) {
+    Launch();
+    Server().SetFault("leaderboard", {.kind = HttpFault::Kind::Garbage});
+    Server().SetFault("listgift", {.kind = HttpFault::Kind::Stall});
+    Tap("GuestButton");
+    Tap("PrivacyAcceptButton");
+    WaitUntil("the player is accepted",
+              [this] { return State() == "ConnectingState" && Server().IsOnline(PlayerId()); });
+    Step(1);
+    Server().Send(PlayerId(),
+                  {{"c", GameNetwork::Update}, {"t", GameNetwork::TargetEvent}, {"TYPE", "AfterAuthenticate"}});
+    Step(1);
+    Server().ClearFaults();
+    WaitForState("IdleState");
+    EXPECT_EQ(Server().Posts("listgift").size(), 1);
 }
 
 TEST_F(LoginJourney, EachFailureOfTheSignInIsExplainedAndThePlayerCanTryAgain) {
