@@ -66,6 +66,7 @@ void ServeUntilSignalled(server::Options options) {
 
     const server::LocalServer server(std::move(options));
     fmt::print("listening {}\n", server.ApiUrl());
+    fmt::print("Start each player's game with --api {} and a --data-dir of its own.\n", server.ApiUrl());
     std::fflush(stdout);
     int received = 0;
     sigwait(&signals, &received);
