@@ -50,7 +50,7 @@ Image& AddRuleIcon(Node& card, std::string name, std::string_view art, Text capt
 
 void AddDetails(TableInfoPanel& info, Node& parent) {
     constexpr Vec2 Line{300, 44};
-    info.tableInfoExtraCanvasGroup = ui::AddGroup(parent, "Details", At(Anchor::Center, {0, 100}, {672, 238}));
+    info.tableInfoExtraCanvasGroup = ui::AddGroup(parent, "Details", At(Anchor::Center, {0, 68}, {672, 238}));
     Node& card = ui::AddPlate(info.tableInfoExtraCanvasGroup->GetNode(), "Card", theme::DialogPlate);
     info.lobbyImage = ui::AddImage(card, "Room", {}, At(Anchor::Left, {20, 0}, {332, 198}));
     for (int lobby = 0; lobby < LobbyCount; ++lobby) {
@@ -83,7 +83,7 @@ TableInfoPanel& BuildInfoPanel(Node& hud) {
 }
 
 StatusLabelPanel& BuildStatus(Node& hud) {
-    Node& plate = ui::AddPlate(hud, "Status", theme::Glass.Rounded(32), At(Anchor::Center, {0, -70}, {440, 64}));
+    Node& plate = ui::AddPlate(hud, "Status", theme::Glass.Rounded(32), At(Anchor::Center, {0, -92}, {440, 64}));
     auto& status = plate.Add<StatusLabelPanel>();
     const ui::Spot inside = ui::Filling({theme::GapM, 0});
     status.waitingLabelObject = ui::AddLabel(plate, "Waiting", Text("Table.waiting"), theme::Strong, inside).GetNode();

@@ -25,7 +25,7 @@ constexpr Vec2 ActionButtonOffset{-theme::Margin - ActionButtonSize.x / 2, 336};
 constexpr show::Hue DefeatHue{0x6d7cb8, 0x2a3468};
 
 TableTop& BuildTableTop(const CardWorld& world) {
-    Node& print = world.AddOnCloth("TableTop", {450, 60});
+    Node& print = world.AddOnCloth("TableTop", {540, 60});
     const auto add = [&print](std::string name, std::string_view entry, float size, float y) -> Node& {
         const theme::TextLook look = theme::Heading.Sized(size).In(Color::White.WithAlpha(0.17f));
         return flat::AddText(print, std::move(name), Text("Table", entry), look, {0, y}, 420, TableOrder::Print)

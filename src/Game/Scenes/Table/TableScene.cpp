@@ -1,5 +1,7 @@
 #include "Game/Scenes/Table/TableScene.h"
 
+#include "Game/Scenes/Missions/MissionWidgets.h"
+#include "Game/Scenes/Profile/ProfileDialog.h"
 #include "Game/Scenes/Shared/Curtain.h"
 #include "Game/Scenes/Table/HandEndShow.h"
 #include "Game/Scenes/Table/SeatWidgets.h"
@@ -7,7 +9,10 @@
 #include "Game/Scenes/Table/TableHud.h"
 #include "Game/Scenes/Table/TableLife.h"
 #include "Game/Scenes/Table/TableProps.h"
+#include "Game/Scenes/Theme/Kit.h"
 #include "Game/Scenes/Theme/Theme.h"
+#include "Game/Scripts/Missions/MissionProgressNotification.h"
+#include "Game/Scripts/Profile/ProfileCard.h"
 #include "Game/Scripts/SceneLoader/SceneLoader.h"
 #include "Game/Scripts/Table/Seat/Seat.h"
 #include "Game/Scripts/Table/Seat/SeatScore.h"
@@ -65,6 +70,16 @@ TableLayout BuildLayout(Node& root) {
     return layout;
 }
 
+/// Between hands, under the opponent's seat.
+void AddMissionToast(const TableLayout& layout) {
+    constexpr Vec2 Place{-theme::Margin, -250};
+    MissionProgressNotification& toast =
+        BuildMissionToast(*layout.toasts, ui::At(Anchor::TopRight, Place, MissionToastSize));
+    Node& states = layout.manager->GetNode();
+    states.Get<WaitingState>()->missionProgressNotification = toast;
+    states.Get<StartingState>()->missionProgressNotification = toast;
+}
+
 } // namespace
 
 void BuildTableScene(Node& root) {
@@ -74,5 +89,7 @@ void BuildTableScene(Node& root) {
     BuildTableHud(layout);
     BuildTableDialogs(layout);
     BuildTableLife(layout);
+    layout.manager->profileCard = BuildProfileDialog(*layout.dialogs);
+    AddMissionToast(layout);
     BuildHandEndShow(layout.world, *layout.manager->playerSeat->seatScore, *layout.manager->opponentSeat->seatScore);
 }

@@ -150,6 +150,8 @@ void DragController::DragInsideHand(Card& card) {
         hand.SetCardSortingOrder();
         ScaleAnimation(true, true);
     }
+    // Carried above its neighbours, which a reorder has just renumbered; letting go puts it back in the fan's order.
+    card.SetSortingOrder(CardLayer::MovingCardSortingOrderMultiplier);
 }
 
 void DragController::DragOverTable(Card& card) {

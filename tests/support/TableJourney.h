@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Game/Scripts/Table/CardController/CardLayer.h"
+#include "Game/Scripts/Table/TableManager.h"
+#include "support/Journey.h"
+
+/// A journey at the card table against the house, played by pointer. Each step that moves a card does it as a player
+/// would: a tap or a drag on what is drawn.
+class TableJourney : public Journey {
+protected:
+    /// `flags` of a table that the player opens, or 0 to sit down by play now; `seat` is the player's on the server.
+    void SitDown(int flags = 0, int seat = 0);
+    /// Until the table's state and the server agree that the player is on turn, and nothing moves any more.
+    void WaitForMyTurn(double seconds = Patience);
+    bool HandIsOver() const;
+
+    static CardLayer& Cards();
+    static TableManager& Manager();
+    server::TableView View() const;
+    /// The numbers of the hand, from the left.
+    static std::vector<int> Hand();
+    static Card& HandCard(int number);
+
+    // Moves.
+
+    /// What the house's bot would do in the player's place, by pointer.
+    void Play(const server::Move& move);
+    void TapStock();
+    /// Holds the stock's card longer than a tap, and lets it go over the table.
+    void HoldStockAndLetGoOverTable();
+    /// Drags the top discard into the hand, before the card at `index`.
+    void TakeDiscard(int index = 0);
+    void Discard(int number);
+    /// Drags the card along the hand to that place.
+    void MoveInHand(int number, int index);
+    void TapActionButton();
+
+    /// Plays the bot's choices until the hand is over, checking the table against the server at every turn.
+    void PlayOutHand();
+    /// The hand, the piles, the stock count and the scores are the server's.
+    void ExpectAgreesWithServer();
+    void ExpectScoresAgree(const server::TableView& view);
+
+    // Points on the screen.
+
+    /// Where a press reaches the card; fails when nothing does.
+    static Vec2 PointOf(const Card& card);
+    static Vec2 ScreenPointOf(const Node& node);
+    /// Over the discard pile, well above the hand.
+    static Vec2 OverDiscards();
+};
