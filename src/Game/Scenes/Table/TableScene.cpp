@@ -27,6 +27,7 @@
 #include "Game/Scripts/Table/States/StartingState.h"
 #include "Game/Scripts/Table/States/TableExitState.h"
 #include "Game/Scripts/Table/States/WaitingState.h"
+#include "Game/Scripts/Table/StickerNGifts/StickerNGifts.h"
 #include "Game/Scripts/Table/TableController.h"
 #include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Table/UI/UILayer.h"
@@ -89,6 +90,8 @@ void BuildTableScene(Node& root) {
     BuildTableHud(layout);
     BuildTableDialogs(layout);
     BuildTableLife(layout);
+    layout.manager->initialState->stickerNGifts =
+        dynamic_cast<MeldingState&>(*layout.manager->meldingState).stickerNGifts;
     layout.manager->profileCard = BuildProfileDialog(*layout.dialogs);
     AddMissionToast(layout);
     BuildHandEndShow(layout.world, *layout.manager->playerSeat->seatScore, *layout.manager->opponentSeat->seatScore);

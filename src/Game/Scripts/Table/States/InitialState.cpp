@@ -3,6 +3,7 @@
 #include "Game/Scripts/Table/CardController/CardLayer.h"
 #include "Game/Scripts/Table/RushTimer/RushTimer.h"
 #include "Game/Scripts/Table/Seat/Seat.h"
+#include "Game/Scripts/Table/StickerNGifts/StickerNGifts.h"
 #include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Table/UI/UILayer.h"
 
@@ -23,6 +24,9 @@ Task<> InitialState::Refresh(CancellationToken token) {
     Tween::CompleteAll();
     CancelDrag();
     Cards().CameraMovement(false, false);
+    if (stickerNGifts) {
+        stickerNGifts->SetGiftTabEnable(true);
+    }
     co_await Cards().ClearAllCards();
     token.ThrowIfCancelled();
 
