@@ -1,7 +1,10 @@
+#include <optional>
+
 #include "App/Client/Client.h"
 #include "Platform/Audio/AudioDevice.h"
 #include "Platform/Services/StandIns/StandIns.h"
 #include "Platform/Window/Window.h"
+#include "debugpanel/DebugPanel.h"
 
 namespace {
 
@@ -12,6 +15,10 @@ void Play(const ClientOptions& options) {
     engine::Window window({Title, engine::Sprite::Load("ui/emblem"), options.size});
     const engine::AudioDevice speakers;
     engine::StandIns::Get().links.browser = "xdg-open";
+    std::optional<DebugPanel> panel;
+    if (options.debug) {
+        panel.emplace(window);
+    }
     client.Start();
     window.Run();
     client.Stop();

@@ -12,6 +12,7 @@
 #include "Platform/Core/Random.h"
 #include "Platform/Core/Scenes.h"
 #include "Platform/Services/EventLog.h"
+#include "debugpanel/BrinSr.h"
 
 using namespace engine;
 
@@ -50,6 +51,9 @@ void Client::Start() {
     RegisterLocaleFormatters();
     RegisterGameScenes();
     ServiceSheets::Install();
+    if (_options.debug) {
+        BrinSr::Create();
+    }
     Scenes::Load(_options.scene.empty() ? "LoginScene" : _options.scene);
 }
 

@@ -12,6 +12,7 @@
 #include "Game/Scripts/Table/CardController/Card.h"
 #include "Game/Scripts/Table/CardController/Rules/HandEvaluator.h"
 #include "Game/Scripts/Table/CardController/Rules/Sorter.h"
+#include "Game/Scripts/Table/Debug/DebugServer.h"
 #include "Platform/Core/Scenes.h"
 #include "Platform/Graphics/Screen.h"
 
@@ -114,6 +115,48 @@ void Sort(Driver&, const Json& request, Json& answer) {
     answer["cards"] = Brindlewood::Sorted(Hand(request));
 }
 
+DebugArgument ToArgument(const DebugMethod::Parameter& parameter, const Json& value) {
+    if (value.is_boolean()) {
+        return value.get<bool>();
+    }
+    if (value.is_number_integer()) {
+        return value.get<int64_t>();
+    }
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    if (parameter.kind == DebugMethod::Kind::Map && (value.is_object() || value.is_null())) {
+        return value.is_null() ? std::string() : value.dump();
+    }
+    throw std::runtime_error(fmt::format("\"{}\" has a value of the wrong kind", parameter.name));
+}
+
+/// "args" lists the arguments in order, or names them; missing ones are an error.
+void Invoke(Driver&, const Json& request, Json&) {
+    const auto name = Argument<std::string>(request, "method");
+    const DebugMethod* method = FindDebugServerMethod(name);
+    if (!method) {
+        throw std::runtime_error("DebugServer has no method named " + name);
+    }
+    const Json args = request.value("args", Json::array());
+    if (!args.is_array() && !args.is_object()) {
+        throw std::runtime_error("\"args\" must be a list or an object");
+    }
+    std::vector<DebugArgument> arguments;
+    for (size_t i = 0; i < method->parameters.size(); ++i) {
+        const DebugMethod::Parameter& parameter = method->parameters[i];
+        const bool present = args.is_array() ? i < args.size() : args.contains(parameter.name);
+        if (!present) {
+            throw std::runtime_error(fmt::format("{} needs \"{}\"", name, parameter.name));
+        }
+        arguments.push_back(ToArgument(parameter, args.is_array() ? args.at(i) : args.at(parameter.name)));
+    }
+    if (args.is_array() && args.size() > arguments.size()) {
+        throw std::runtime_error(fmt::format("{} takes {} arguments", name, arguments.size()));
+    }
+    method->Invoke(DebugServer::Instance(), arguments);
+}
+
 // clang-format off
 const std::map<std::string, Command> Commands{
     {"step",       [](Driver& driver, const Json& request, Json&) { driver.Step(Seconds(request)); }},
@@ -127,6 +170,7 @@ const std::map<std::string, Command> Commands{
     {"pause",      [](Driver& driver, const Json& request, Json&) { driver.Pause(Seconds(request)); }},
     {"evaluate",   Evaluate},
     {"sort",       Sort},
+    {"invoke",     Invoke},
     {"quit",       [](Driver& driver, const Json&, Json&) { driver.Quit(); }},
 };
 // clang-format on

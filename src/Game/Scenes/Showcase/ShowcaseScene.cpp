@@ -1,9 +1,35 @@
 #include "Game/Scenes/Showcase/ShowcaseScene.h"
 
+#include "Game/Scenes/Table/CardWorld.h"
 #include "Game/Scenes/Theme/Kit.h"
 #include "Game/Scripts/StateMachine/DialogBase.h"
+#include "Game/Scripts/Table/CardController/DragController.h"
 
 namespace {
+
+/// Lays a hand in progress on the table once the scene runs: eleven cards in the fan, the stock and an up-card, and
+/// the opponent's ten. The cards may be dragged about the hand.
+class ShowcaseDeal final : public Component {
+public:
+    Ref<CardLayer> cards;
+
+private:
+    static constexpr int OpponentCards = 10;
+
+    void OnStart() override {
+        cards->totalCardsInDeck = 52;
+        // A run, a set, a joker and strays, so that the fan shows melds and faces of every kind.
+        cards->playerHandCards = {0, 1, 2, 23, 36, 49, 52, 11, 33, 18, 44};
+        cards->discardedCards = {21};
+        cards->lastCardInDeck = 38;
+        const auto seen = static_cast<int>(cards->playerHandCards.size() + cards->discardedCards.size());
+        cards->remainingCardsInDeck = cards->totalCardsInDeck - OpponentCards - seen;
+        cards->Shuffle(true);
+        cards->Deal(true);
+        cards->DealDiscard(true);
+        cards->dragController->fullDisable = false;
+    }
+};
 
 class ShowcaseDialog final : public DialogBase {
     void OnOpen() override { container->SetActive(true); }
@@ -51,6 +77,8 @@ ShowcaseDialog& BuildDialog(Node& parent) {
 } // namespace
 
 void BuildShowcaseScene(Node& root) {
+    const CardWorld world = BuildCardWorld(root);
+    root.AddChild("Deal").Add<ShowcaseDeal>().cards = world.cardLayer;
     Node& hud = Canvas::Create(root, "Hud", theme::Layer::Hud).GetNode();
     auto& dialog = BuildDialog(Canvas::Create(root, "Dialogs", theme::Layer::Dialogs).GetNode());
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+/// The game's rows and buttons in the debug panel: the analytics user properties and the current server, and buttons
+/// that switch the server, sign out, start a game against a bot and clear the local data. Nothing else calls them.
+class DebugPanelOptions {
+public:
+    static constexpr const char* NoCompanion = "Not Found BrinSr Instance.";
+
+    /// A read-only row when `read` is set, a button otherwise. The category may be empty.
+    struct Member {
+        std::string name;
+        std::string category;
+        std::function<std::string()> read;
+        std::function<void()> press;
+    };
+    /// In the order in which the panel shows them.
+    std::vector<Member> Members();
+
+    /// Empty until the analytics service has started.
+    std::string UserProperties() const;
+    void ShowMediationDebugger();
+    /// "Test" or "Production".
+    std::string CurrentServer();
+    void TestServer();
+    void Production();
+    /// Signs out to the login's panel. Unlike the lobby's sign-out this keeps the social account signed in and the
+    /// player's last acknowledged money and level.
+    void Logout();
+    /// From the lobby only: covers it and asks for a table against a bot.
+    void PlayWithBot();
+    /// Every stored key goes. The running game keeps its settings in memory and stores them again later.
+    void ClearData();
+
+private:
+    std::string _currentServer;
+};
