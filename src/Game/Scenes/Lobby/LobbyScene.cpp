@@ -2,7 +2,9 @@
 
 #include "Game/Scenes/Lobby/HowToPlayDialog.h"
 #include "Game/Scenes/Lobby/LobbyScreen.h"
+#include "Game/Scenes/Lobby/LobbyTables.h"
 #include "Game/Scenes/Lobby/PlayNowButton.h"
+#include "Game/Scenes/Lobby/StartUpFlow.h"
 #include "Game/Scenes/Profile/ProfileDialog.h"
 #include "Game/Scenes/Rewards/LobbyRewards.h"
 #include "Game/Scenes/Settings/SettingsDrawer.h"
@@ -94,7 +96,9 @@ LobbyLayout BuildScreen(Node& root) {
 void BuildLobbyScene(Node& root) {
     const LobbyLayout lobby = BuildScreen(root);
     AddRewardsAndStore(lobby);
+    AddStartUpFlow(lobby);
     BuildFriendsDialog(lobby);
+    AddTablesAndInvitations(lobby);
     lobby.manager->privateMessageManager = BuildChatDialog(*lobby.dialogs);
     BuildRequestBanners(*lobby.toasts);
     BuildProfileDialog(lobby);

@@ -3,6 +3,7 @@
 #include "Game/Scenes/Missions/MissionWidgets.h"
 #include "Game/Scenes/Profile/ProfileDialog.h"
 #include "Game/Scenes/Shared/Curtain.h"
+#include "Game/Scenes/Store/TableShop.h"
 #include "Game/Scenes/Table/HandEndShow.h"
 #include "Game/Scenes/Table/SeatWidgets.h"
 #include "Game/Scenes/Table/TableDialogs.h"
@@ -94,5 +95,6 @@ void BuildTableScene(Node& root) {
         dynamic_cast<MeldingState&>(*layout.manager->meldingState).stickerNGifts;
     layout.manager->profileCard = BuildProfileDialog(*layout.dialogs);
     AddMissionToast(layout);
+    AddStoreAndMissions(layout);
     BuildHandEndShow(layout.world, *layout.manager->playerSeat->seatScore, *layout.manager->opponentSeat->seatScore);
 }

@@ -16,6 +16,7 @@
 #include "Game/Scripts/Lobby/Social/Friends/FriendsManager.h"
 #include "Game/Scripts/Lobby/Social/PrivateMessage/PrivateMessageManager.h"
 #include "Game/Scripts/Lobby/States/LobbyExitState.h"
+#include "Game/Scripts/Lobby/TableList/TableListManager.h"
 #include "Game/Scripts/Profile/ProfileCard.h"
 #include "Game/Scripts/SceneLoader/SceneLoader.h"
 #include "Game/Scripts/StateMachine/DialogBase.h"
@@ -169,6 +170,9 @@ void LobbyManager::OnUpdateMe(const std::optional<std::string>& reason) {
 }
 
 void LobbyManager::OnError(const GameNetworkError& error) {
+    if (error.Type == GameNetwork::ErrTableFull && tableListManager) {
+        tableListManager->OnErrorTableFull();
+    }
     if (error.Type == GameNetwork::ErrMonthlyLimit && profileCard) {
         profileCard->OnErrorMonthlyLimit();
     }
@@ -193,7 +197,11 @@ void LobbyManager::OnUpdateLobby() {
     }
 }
 
-void LobbyManager::OnUpdateTableList() {}
+void LobbyManager::OnUpdateTableList() {
+    if (tableListManager) {
+        tableListManager->Refresh();
+    }
+}
 
 void LobbyManager::OnUpdateTable() {
     if (IsLeaving()) {

@@ -6,6 +6,7 @@
 #include "Game/Scripts/Lobby/LobbyButtons/FriendsButton.h"
 #include "Game/Scripts/Lobby/LobbyManager.h"
 #include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
+#include "Game/Scripts/Lobby/Notifications/NotificationsManager.h"
 #include "Game/Scripts/Util/Locale.h"
 
 Task<> IdleState::Enter() {
@@ -24,6 +25,12 @@ Task<> IdleState::Enter() {
 
 void IdleState::OnDialogOpen() {
     stateMachine->ChangeState(GetLobbyManager()->dialogState);
+}
+
+void IdleState::OnNotification(const Notification& notification) {
+    if (notificationsManager) {
+        notificationsManager->AddNotification(notification);
+    }
 }
 
 void IdleState::OnUpdateFriendList() {

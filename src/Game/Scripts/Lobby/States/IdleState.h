@@ -21,6 +21,7 @@ public:
     Task<> Enter() override;
 
     void OnDialogOpen() override;
+    void OnNotification(const Notification& notification) override;
     void OnUpdateFriendList() override;
     void OnUpdateLobbyList() override { ShowOnlinePlayers(); }
     void OnUpdateLobby() override { ShowOnlinePlayers(); }

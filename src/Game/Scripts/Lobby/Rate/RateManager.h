@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "Game/Scripts/StateMachine/DialogBase.h"
+#include "Platform/Services/Outreach.h"
+
+/// Asks the store for its rating prompt. The dialog itself shows for a second, whatever the store does.
+class RateManager final : public DialogBase {
+public:
+    void Rate();
+
+private:
+    void OnOpen() override;
+    void OnClose() override;
+    Task<> Review();
+    Task<> CloseSoon();
+
+    /// The store's review client, from the start of the review.
+    ReviewService* _reviewManager = nullptr;
+    std::optional<ReviewTicket> _playReviewInfo;
+};

@@ -1,0 +1,8 @@
+#include "Game/Scripts/Lobby/StayUpToDate/StayUpToDateManager.h"
+
+#include "Corvane/Managers/PushNotificationManager.h"
+
+void StayUpToDateManager::Enable() {
+    PushNotificationManager::OpenDeviceSettingsPage();
+    Close();
+}

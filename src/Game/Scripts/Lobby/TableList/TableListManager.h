@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "Corvane/Model/Lobbies.h"
+#include "Game/Scripts/StateMachine/DialogBase.h"
+#include "Platform/Graphics/Sprite.h"
+
+namespace engine {
+class Image;
+class Label;
+} // namespace engine
+
+class ErrorPulse;
+class TableListItem;
+class TableListScroll;
+class UIScrollSnapRect;
+
+/// The table browser: a pager of lobbies over a carousel of the current lobby's tables, which it asks the server for
+/// again and again while it is open. Every answer starts the carousel at the first table.
+class TableListManager final : public DialogBase {
+public:
+    /// One card on each panel of the table slider, in the same order.
+    std::vector<Ref<TableListItem>> tableListItemArray;
+    /// Seconds between two requests for the list; 0 or less asks only once.
+    float tableListRefreshFrequency = 1;
+    Ref<UIScrollSnapRect> lobbySlider;
+    /// The names on the lobby slider's pages.
+    std::vector<Ref<Label>> lobbyNameLabels;
+    Ref<TableListScroll> tableSlider;
+    /// Over the cards while the player cannot afford the lobby.
+    Ref<Node> locked;
+    Ref<Image> backgroundColorImage;
+    /// By lobby position.
+    std::vector<Sprite> backgroundColorSprites;
+    /// Tells the player that the table has filled up.
+    Ref<ErrorPulse> errorPanel;
+
+    /// Refills the cards from the current lobby's tables, with a short show of the loaders first.
+    void Refresh();
+    void OnErrorTableFull();
+    /// The lobby slider turned to another page.
+    void OnLobbyChanged(int id);
+    /// Turns the ring of tables one step.
+    void Scroll(bool toNext);
+    void SendGetTableListUpdate();
+
+    int LeftPanel() const;
+    int RightPanel() const;
+    /// Which of the tables each panel shows, from the left.
+    const std::vector<int>& MaskData() const { return _maskData; }
+
+private:
+    void OnOpen() override;
+    void OnClose() override;
+
+    Task<> JumpToCurrentLobby();
+    Task<> ShowLoadersThenFill();
+    Task<> FillContent();
+    Task<> ShowLoaders();
+    Task<> JoinAfterPause(int id, CancellationToken token);
+    void RefreshPanel(int panelIndex, int dataIndex);
+    void ShowLobbyBackground(int lobby);
+
+    std::vector<Lobbies::Table> _tableList;
+    std::vector<int> _maskData;
+    /// The lobby change that is waiting to be sent.
+    CancellationSource _cts;
+    CancellationSource _polling;
+};
