@@ -6,6 +6,7 @@
 #include "Game/Scenes/Lobby/NotificationToasts.h"
 #include "Game/Scripts/Lobby/Notifications/NotificationItem.h"
 #include "Game/Scripts/Util/Locale.h"
+#include "Game/Scripts/Util/LocaleFormatters.h"
 #include "Platform/UI/Label.h"
 #include "support/InterfaceTest.h"
 
@@ -18,6 +19,7 @@ using Type = Notification::NotificationType;
 class NotificationsManagerTest : public InterfaceTest {
 protected:
     NotificationsManagerTest() {
+        RegisterLocaleFormatters();
         SettingsManager::Set(Options::FriendRequest, true);
         SettingsManager::Set(Options::GameRequest, true);
     }
@@ -39,9 +41,12 @@ protected:
     /// runs after a second.
     std::vector<std::string> Shown(const std::function<void()>& later = {}) {
         std::vector<std::string> shown;
-        const NotificationItem* current = nullptr;
+        // A weak handle, since a new toast may take the place in memory of the one before.
+        Ref<NotificationItem> current;
         for (long frame = 0; frame < 60 * 60 && !manager.Queue().empty(); ++frame) {
-            if (manager.Current().Get() != current && (current = manager.Current().Get())) {
+            const Ref<NotificationItem>& now = manager.Current();
+            if (now && (!current || now.Get() != current.Get())) {
+                current = now;
                 shown.push_back(manager.Queue().front().Nick);
             }
             if (frame == 60 && later) {

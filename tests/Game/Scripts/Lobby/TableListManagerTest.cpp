@@ -7,6 +7,7 @@
 #include "Game/Scenes/Lobby/TableListDialog.h"
 #include "Game/Scripts/Lobby/TableList/TableListItem.h"
 #include "Game/Scripts/Lobby/TableList/TableListScroll.h"
+#include "Game/Scripts/Util/LocaleFormatters.h"
 #include "Platform/UI/Label.h"
 #include "support/InterfaceTest.h"
 
@@ -17,6 +18,7 @@ namespace {
 class TableListManagerTest : public InterfaceTest {
 protected:
     TableListManagerTest() {
+        RegisterLocaleFormatters();
         auto lobby = std::make_shared<Lobbies::Lobby>();
         lobby->Id = "0";
         lobby->Params.MinBet = 200;
