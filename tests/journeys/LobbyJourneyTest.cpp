@@ -180,6 +180,34 @@ TEST_F(LobbyJourney, PlayNowAgainstASilentServerFallsBackToAWorkingLobby) {
     EXPECT_EQ(TableManager::Source, "playnow");
 }
 
+TEST_F(LobbyJourney, AnExitAnsweredWhileTheCurtainFallsEndsThereWithoutAskingForATable) {
+    SignIn();
+    const auto playNows = [this] {
+        return std::ranges::count_if(Server().Commands(PlayerId()),
+                                     [](const Dynamic& command) { return command.ToString("target") == "*"; });
+    };
+    Tap("PlayNowButton");
+    ASSERT_EQ(State(), "LobbyExitState");
+    const Dynamic params{{"minBet", 200}, {"maxBet", 1000}, {"maxPlayers", 2}, {"botPlayCount", 5}};
+    Server().Send(PlayerId(), {{"c", GameNetwork::Update},
+                               {"t", GameNetwork::TargetLobby},
+                               {"id", "0"},
+                               {"name", "Garden Room"},
+                               {"active", true},
+                               {"online", 3},
+                               {"params", params},
+                               {"l", ValueList{}}});
+    WaitForState("IdleState");
+    Step(8);
+    EXPECT_EQ(State(), "IdleState");
+    EXPECT_EQ(Scenes::ActiveName(), "LobbyScene");
+    EXPECT_EQ(playNows(), 0);
+    EXPECT_TRUE(Corvane::Instance->audioManager->music.IsPlaying());
+    Tap("PlayNowButton");
+    WaitForScene("TableScene");
+    EXPECT_EQ(playNows(), 1);
+}
+
 TEST_F(LobbyJourney, ADroppedConnectionIsShownUntilItIsBack) {
     SignIn();
     Server().Drop(PlayerId());
