@@ -37,8 +37,8 @@ void GameNetworkController::ConnectingPlayers(int operation, int targetId, std::
     case SocialNetwork::OpUnblockPlayer:
         return Friends::UnBlockById(targetId);
     case SocialNetwork::OpRemoveFriend:
-        return Friends::RemoveFriend(targetId);
     case SocialNetwork::OpDenyFriendRequest:
+        // The server tells only the other side, so the scene hears of the removal from here.
         return _instance ? _instance->OnRemoveFriend(targetId) : Friends::RemoveFriend(targetId);
     default:
         return;

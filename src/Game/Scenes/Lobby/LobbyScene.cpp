@@ -11,6 +11,8 @@
 #include "Game/Scenes/Shared/Curtain.h"
 #include "Game/Scenes/Social/ChatDialog.h"
 #include "Game/Scenes/Social/FriendsDialog.h"
+#include "Game/Scenes/Social/LeaderBoardDialog.h"
+#include "Game/Scenes/Social/ReferralDialog.h"
 #include "Game/Scenes/Social/RequestBanners.h"
 #include "Game/Scripts/Lobby/LobbyController.h"
 #include "Game/Scripts/Lobby/LobbyManager.h"
@@ -99,6 +101,8 @@ void BuildLobbyScene(Node& root) {
     AddStartUpFlow(lobby);
     BuildFriendsDialog(lobby);
     AddTablesAndInvitations(lobby);
+    BuildReferralDialog(lobby);
+    BuildLeaderBoardDialog(lobby);
     lobby.manager->privateMessageManager = BuildChatDialog(*lobby.dialogs);
     BuildRequestBanners(*lobby.toasts);
     BuildProfileDialog(lobby);

@@ -2,10 +2,12 @@
 
 #include "Game/Scenes/Lobby/LobbyLayout.h"
 #include "Game/Scenes/Profile/AvatarPicker.h"
+#include "Game/Scenes/Table/TableLayout.h"
 #include "Game/Scenes/Theme/Kit.h"
 #include "Game/Scenes/Theme/KitAvatars.h"
 #include "Game/Scripts/Lobby/LobbyManager.h"
 #include "Game/Scripts/Profile/ProfileCard.h"
+#include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Util/Locale.h"
 #include "Game/Scripts/Util/UI/CopyFeedback.h"
 #include "Game/Scripts/Util/UI/FlagImage.h"
@@ -224,6 +226,13 @@ ProfileCard& BuildProfileDialog(Node& dialogs) {
 ProfileCard& BuildProfileDialog(const LobbyLayout& layout) {
     ProfileCard& card = BuildProfileDialog(*layout.dialogs);
     card.objectsToHide = layout.objectsToHide;
+    layout.manager->profileCard = card;
+    return card;
+}
+
+ProfileCard& BuildProfileDialog(const TableLayout& layout) {
+    ProfileCard& card = BuildProfileDialog(*layout.dialogs);
+    card.objectsToHide = {layout.hud};
     layout.manager->profileCard = card;
     return card;
 }

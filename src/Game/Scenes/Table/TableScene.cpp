@@ -93,7 +93,7 @@ void BuildTableScene(Node& root) {
     BuildTableLife(layout);
     layout.manager->initialState->stickerNGifts =
         dynamic_cast<MeldingState&>(*layout.manager->meldingState).stickerNGifts;
-    layout.manager->profileCard = BuildProfileDialog(*layout.dialogs);
+    BuildProfileDialog(layout);
     AddMissionToast(layout);
     AddStoreAndMissions(layout);
     BuildHandEndShow(layout.world, *layout.manager->playerSeat->seatScore, *layout.manager->opponentSeat->seatScore);

@@ -61,6 +61,10 @@ void LobbyController::OnError(const Dynamic& message) {
 /// Applies the update itself, in place of the base, because the toast needs to know what changed.
 void LobbyController::OnUpdateFriend(int /*friendId*/, const Dynamic& /*changes*/, const Dynamic& message) {
     const auto [player, update] = Friends::UpdateFriend(message);
+    if (!player) {
+        // News of someone who is not on the list: there is no name to show and no row to change.
+        return;
+    }
     lobbyManager->OnUpdateFriend(player);
     lobbyManager->OnNotification(Notification::GetNotification(player.get(), &update, nullptr));
 }

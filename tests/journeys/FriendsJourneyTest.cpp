@@ -1,0 +1,157 @@
+#include "Corvane/Model/Friends.h"
+#include "Corvane/Model/LastPlayed.h"
+#include "Corvane/Model/Me.h"
+#include "support/Journey.h"
+#include "support/ScriptedClient.h"
+
+using server::HttpFault;
+
+namespace {
+
+constexpr int FriendshipCommand = 234;
+constexpr int NudgeCommand = 237;
+constexpr int AcceptOperation = 2;
+constexpr int64_t Bet = 200;
+
+/// The player and a second person on the same server, who answers by hand.
+class FriendsJourney : public Journey {
+protected:
+    void SignInWithBob() {
+        SignIn();
+        bob = std::make_unique<ScriptedClient>(*Game().Server(), "bob");
+        bob->Join();
+        bob->Get("0");
+        bobNick = Server().Name(bob->Id());
+    }
+
+    void BecomeFriendsWithBob() {
+        bob->Send({{"c", FriendshipCommand}, {"op", 1}, {"target", Me::Player.Id}});
+        bob->Sync();
+        WaitUntil("the request has come", [&] {
+            const auto listed = Friends::GetFriendById(bob->Id());
+            return listed && listed->Relation() == Relation::RespondToRequest;
+        });
+        OpenFriends();
+        WaitForText(bobNick);
+        Tap("AcceptButton");
+        WaitUntil("the two are friends", [&] { return Server().AreFriends(Me::Player.Id, bob->Id()); });
+    }
+
+    void OpenFriends() {
+        Tap("FriendsButton");
+        WaitForDialogs({"FriendsManager"});
+    }
+
+    /// Bob sits alone at a new table in the first lobby.
+    void BobOpensATable() {
+        Server().SetHouseJoins(false);
+        bob->Get("0/create", {{"bet", Bet}, {"tsc", 50}, {"tf", 0}});
+    }
+
+    std::unique_ptr<ScriptedClient> bob;
+    std::string bobNick;
+};
+
+TEST_F(FriendsJourney, ARecentOpponentBecomesAFriendWhosePresenceFollowsThemUntilRemoved) {
+    SignInWithBob();
+    LastPlayed::Add(Player{.Id = bob->Id(), .Nick = bobNick});
+    OpenFriends();
+    WaitForText("No friends yet");
+
+    Tap("RecentTab");
+    WaitForText(bobNick);
+    Tap("AddFriendButton");
+    WaitUntil("the add button has gone", [] { return IsVisible("AddFriendLocked") && !IsVisible("AddFriendButton"); });
+    WaitUntil("the request has gone out", [&] {
+        return std::ranges::any_of(Server().Commands(Me::Player.Id), [](const Dynamic& command) {
+            return command["c"] == FriendshipCommand && command["op"] == 1;
+        });
+    });
+    bob->Send({{"c", FriendshipCommand}, {"op", AcceptOperation}, {"target", Me::Player.Id}});
+    WaitUntil("the two are friends", [&] { return Server().AreFriends(Me::Player.Id, bob->Id()); });
+
+    Tap("FriendListTab");
+    WaitForText(bobNick);
+    WaitForText("In the lobby");
+    EXPECT_TRUE(IsVisible("ChallengeButton"));
+    EXPECT_FALSE(IsVisible("JoinButton"));
+
+    BobOpensATable();
+    WaitForText("Playing for 200");
+    EXPECT_TRUE(IsVisible("JoinButton"));
+
+    bob.reset();
+    WaitForText("Last seen");
+    EXPECT_FALSE(Shows("Playing for"));
+    EXPECT_TRUE(IsVisible("ChallengeLocked"));
+
+    Tap("FriendRow/Avatar");
+    WaitForDialogs({"FriendsManager", "ProfileCard"});
+    Tap("RemoveFriendButton");
+    WaitUntil("the add button is back", [] { return CanTap("AddFriendButton"); });
+    Tap("ProfileCard/Container/Panel/CloseButton");
+    WaitUntil("the row has gone", [] { return !IsVisible("FriendRow"); });
+    EXPECT_TRUE(Shows("No friends yet"));
+}
+
+TEST_F(FriendsJourney, JoiningAFriendsTableSeatsThePlayerBesideThem) {
+    SignInWithBob();
+    BecomeFriendsWithBob();
+    BobOpensATable();
+    WaitForText("Playing for 200");
+
+    Tap("JoinButton");
+    WaitForScene("TableScene");
+    WaitUntil("the two share a table", [&] {
+        const auto table = Server().TableOf(Me::Player.Id);
+        return table && table->opponentId == bob->Id();
+    });
+}
+
+TEST_F(FriendsJourney, AChatKeepsWhatIsTypedAndItsDaysAndSurvivesAFailedSend) {
+    const std::string typed = "Привет, 你好 🙂 <b>not bold</b> & {variable}";
+    SignInWithBob();
+    BecomeFriendsWithBob();
+    bob->Post("msg", {{"p", bob->Id()}, {"a", "nm"}, {"t", Me::Player.Id}, {"m", "Morning!"}});
+    bob->Send({{"c", NudgeCommand}, {"s", fmt::format("f/{}", Me::Player.Id)}, {"p", Dynamic{{"unreadcount", 1}}}});
+    WaitUntil("the badge shows", [] { return IsVisible("ChatButton/Badge"); });
+
+    Tap("ChatButton");
+    WaitForDialogs({"FriendsManager", "PrivateMessageManager"});
+    WaitForText("Morning!");
+    WaitUntil("the badge has cleared", [&] {
+        const auto listed = Friends::GetFriendById(bob->Id());
+        return listed && listed->UnreadCount == 0;
+    });
+
+    // Past midnight, the answer starts a new day.
+    Game().Pause(14 * 3600);
+    WaitUntil("the player is back online", [this] { return Server().IsOnline(Me::Player.Id); });
+    Fill("MessageField", typed);
+    Tap("SendButton");
+    WaitForText(typed);
+    EXPECT_EQ(inspect::FindAll("DateRow").size(), 2U);
+    EXPECT_TRUE(std::ranges::any_of(Server().Commands(Me::Player.Id), [&](const Dynamic& command) {
+        return command["c"] == NudgeCommand && command["s"] == fmt::format("f/{}", bob->Id());
+    }));
+    EXPECT_FALSE(log.Has(typed));
+
+    Server().SetFault("msg", {HttpFault::Kind::ServerError, 0, 1});
+    const size_t nudges = std::ranges::count_if(Server().Commands(Me::Player.Id),
+                                                [](const Dynamic& command) { return command["c"] == NudgeCommand; });
+    Step(1);
+    Fill("MessageField", "Lost?");
+    Tap("SendButton");
+    WaitForText("Your message was not sent");
+    EXPECT_EQ(TextOf("MessageField"), "Lost?");
+    EXPECT_EQ(std::ranges::count_if(Server().Commands(Me::Player.Id),
+                                    [](const Dynamic& command) { return command["c"] == NudgeCommand; }),
+              nudges);
+
+    Tap("DeleteButton");
+    Tap("DeleteChatButton");
+    WaitForText("No messages yet");
+    EXPECT_FALSE(Shows("Morning!"));
+}
+
+} // namespace

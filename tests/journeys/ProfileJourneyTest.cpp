@@ -1,0 +1,209 @@
+#include "Corvane/Model/Me.h"
+#include "Corvane/SettingsManager.h"
+#include "Game/Scripts/Util/Avatar.h"
+#include "Platform/Input/Input.h"
+#include "Platform/UI/Toggle.h"
+#include "support/Journey.h"
+#include "support/ScriptedClient.h"
+
+namespace {
+
+/// The first avatar that is sold, for 1,000 chips from level 1.
+constexpr int64_t CheapestSoldAvatar = 24;
+constexpr int64_t AvatarPrice = 1000;
+constexpr int64_t Chips = 5000;
+
+class ProfileJourney : public Journey {
+protected:
+    void OpenOwnProfile() {
+        Tap("ProfileButton");
+        WaitForDialogs({"ProfileCard"});
+        WaitForPressPoint("EditNickButton");
+    }
+
+    /// Types the nick as the player would: the pencil, a new text, Enter.
+    void Rename(const std::string& nick) {
+        Tap("EditNickButton");
+        Game().Key("Ctrl+A");
+        Game().Key("Backspace");
+        Game().Type(nick);
+        Game().Key("Return");
+    }
+
+    void RenameAndWait(const std::string& nick) {
+        Rename(nick);
+        WaitUntil("the server has the name", [&] { return Server().Name(PlayerId()) == nick; });
+        WaitUntil("the card has it too", [&] { return TextOf("NickField") == nick && !IsVisible("Loader"); });
+    }
+
+    static bool IsOn(std::string_view toggle) { return NodeNamed(toggle).Get<Toggle>()->IsOn(); }
+};
+
+TEST_F(ProfileJourney, ANickIsCheckedThenTakenUntilTheMonthlyLimitRefusesIt) {
+    SignIn();
+    const std::string original = Server().Name(PlayerId());
+    OpenOwnProfile();
+
+    // Three units, and seventeen with the emoji counted twice.
+    for (const char* refused : {"Ace", "Ace 😀 Of Hearts!"}) {
+        Rename(refused);
+        Step(3);
+        EXPECT_EQ(TextOf("NickField"), original);
+        EXPECT_EQ(Server().Name(PlayerId()), original);
+    }
+
+    const std::string longest = "Ace 😀 Of Hearts";
+    RenameAndWait(longest);
+    EXPECT_EQ(TextOf("ProfileButton/Nick"), longest);
+    RenameAndWait("Sunny Ace");
+    RenameAndWait("Sunny Ace II");
+
+    Rename("One Too Many");
+    WaitForText("No more changes this month");
+    EXPECT_EQ(TextOf("NickField"), "Sunny Ace II");
+    EXPECT_EQ(Server().Name(PlayerId()), "Sunny Ace II");
+}
+
+TEST_F(ProfileJourney, ABoughtAvatarIsPaidForOnceAndShownEverywhere) {
+    SignIn();
+    Server().SetMoney(PlayerId(), Chips);
+    OpenOwnProfile();
+    Tap("ChangeAvatarButton");
+    WaitUntil("the picker is filled", [] { return inspect::FindAll("AvatarCell").size() > 30; });
+
+    // The picker lists the free pictures first; scroll down to the ones on sale.
+    const auto priced = [] {
+        for (Node* cell : inspect::FindAll("AvatarCell")) {
+            const Node* tag = cell->Find("PriceTag");
+            if (tag && tag->ActiveSelf() && inspect::PressPointOf(*cell->Find("AvatarChoice"))) {
+                return std::optional<Node*>(cell);
+            }
+        }
+        return std::optional<Node*>();
+    };
+    const Vec2 grid = WaitForPressPoint("Avatars");
+    for (int swipe = 0; swipe < 6 && !priced(); ++swipe) {
+        Drag(grid - Vec2(0, 150), grid + Vec2(0, 150), 0.3);
+        Step(0.5);
+    }
+    ASSERT_TRUE(priced());
+    Game().TapAt(*inspect::PressPointOf(*(*priced())->Find("AvatarChoice")));
+
+    WaitUntil("the server has changed the picture", [&] { return Server().Avatar(PlayerId()) == CheapestSoldAvatar; });
+    WaitUntil("the card shows it", [] { return NodeNamed("ProfileAvatar").Get<Avatar>()->Id() == CheapestSoldAvatar; });
+    EXPECT_EQ(Server().Money(PlayerId()), Chips - AvatarPrice);
+    EXPECT_EQ(NodeNamed("ProfileButton/Avatar").Get<Avatar>()->Id(), CheapestSoldAvatar);
+
+    // Owned now, it heads the picker without a price.
+    Tap("ChangeAvatarButton");
+    WaitUntil("the picker is filled", [] { return inspect::FindAll("AvatarCell").size() > 30; });
+    const Node& current = *inspect::FindAll("AvatarCell").at(1);
+    EXPECT_TRUE(current.Find("Selected")->ActiveSelf());
+    EXPECT_FALSE(current.Find("PriceTag")->ActiveSelf());
+}
+
+TEST_F(ProfileJourney, ThreeRankingsAndACodeThatIsCopiedRedeemedOrRefused) {
+    SignIn();
+    Tap("LeadersButton");
+    WaitForDialogs({"LeaderBoardManager"});
+    for (const char* tab : {"AllTimeTab", "ExperienceTab", "DailyTab"}) {
+        WaitUntil("the ranking shows", [] { return IsVisible("LeaderRow") && !IsVisible("Loader"); });
+        Tap(tab);
+    }
+    Tap("ExperienceTab");
+    WaitUntil("experience is ranked", [] { return IsVisible("LeaderRow/Amount/Star"); });
+
+    Tap("SocialReferralTab");
+    WaitForDialogs({"ReferralManager"});
+    const std::string code = Me::Player.ReferralCode;
+    ASSERT_FALSE(code.empty());
+    WaitForText(code);
+    Tap("TapToCopyButton");
+    WaitForText("COPIED!");
+    EXPECT_EQ(Input::Clipboard(), code);
+
+    ScriptedClient bob(*Game().Server(), "bob");
+    bob.Join();
+    EXPECT_TRUE(bob.Post("addRefer", {{"code", Input::Clipboard()}, {"machineKey", "bob"}})["success"].ToBool());
+    EXPECT_TRUE(Server().AreFriends(Me::Player.Id, bob.Id()));
+
+    Tap("RedeemTab");
+    Fill("ReferralCodeField", "  nosuch ");
+    Tap("RedeemButton");
+    WaitForText("Nobody has that code");
+    EXPECT_EQ(Server().Posts("addRefer").back().fields.at("code"), "NOSUCH");
+}
+
+TEST_F(ProfileJourney, OptionsOutliveTheProcess) {
+    InEarlierRun([this] {
+        SignIn();
+        Tap("SettingsButton");
+        WaitForDialogs({"SettingsDialog"});
+        Tap("MusicSwitch");
+        Tap("FriendRequestSwitch");
+        WaitUntil("both are off", [] { return !IsOn("MusicSwitch") && !IsOn("FriendRequestSwitch"); });
+    });
+    SignIn();
+    EXPECT_FALSE(SettingsManager::Get(Options::Music));
+    EXPECT_FALSE(SettingsManager::Get(Options::FriendRequest));
+    Tap("SettingsButton");
+    WaitForDialogs({"SettingsDialog"});
+    EXPECT_TRUE(IsOn("SoundSwitch"));
+    EXPECT_FALSE(IsOn("MusicSwitch"));
+    EXPECT_FALSE(IsOn("FriendRequestSwitch"));
+}
+
+TEST_F(ProfileJourney, AGuestConnectsFacebookWithoutAFalseRewardThenSignsOut) {
+    SignIn();
+    const int guestId = PlayerId();
+    const int64_t money = Me::Player.Money;
+    Tap("SettingsButton");
+    WaitForDialogs({"SettingsDialog"});
+    Tap("ConnectButton");
+    Tap("TestAccount0");
+    WaitForDialogs({});
+    WaitUntil("the player is connected again", [&] { return Me::Player.OldMoney == Me::Player.Money; });
+    WaitForState("IdleState");
+    EXPECT_EQ(SettingsManager::LastLoginType(), LoginType::Facebook);
+    EXPECT_EQ(Me::Player.Money, money);
+    EXPECT_EQ(PlayerId(), guestId);
+    bool celebrated = false;
+    for (int frame = 0; frame < 180; ++frame) {
+        Game().Frame();
+        celebrated = celebrated || IsVisible("PurchaseCoins/Stage/Chest");
+    }
+    EXPECT_FALSE(celebrated);
+
+    Tap("SettingsButton");
+    WaitForDialogs({"SettingsDialog"});
+    EXPECT_FALSE(IsVisible("ConnectButton"));
+    Tap("SignOutButton");
+    WaitForScene("LoginScene");
+    EXPECT_EQ(SettingsManager::LastLoginType(), LoginType::None);
+}
+
+TEST_F(ProfileJourney, StackedDialogsCloseBackToAWholeIdleLobby) {
+    SignIn();
+    Server().HouseBefriends(PlayerId());
+    Tap("FriendsButton");
+    WaitForDialogs({"FriendsManager"});
+    Tap("ChatButton");
+    WaitForDialogs({"FriendsManager", "PrivateMessageManager"});
+    Tap("ChatDialog/Container/Panel/Avatar");
+    WaitForDialogs({"FriendsManager", "PrivateMessageManager", "ProfileCard"});
+    WaitForPressPoint("RemoveFriendButton");
+
+    Tap("ProfileCard/Container/Panel/CloseButton");
+    WaitForDialogs({"FriendsManager", "PrivateMessageManager"});
+    Tap("ChatDialog/Container/Panel/CloseButton");
+    WaitForDialogs({"FriendsManager"});
+    Tap("FriendsDialog/Container/Panel/CloseButton");
+    WaitForDialogs({});
+    WaitForState("IdleState");
+    WaitUntil("the lobby is whole again", [] {
+        const auto widgets = {"PlayNowButton", "FriendsButton", "LeadersButton", "ProfileButton", "SettingsButton"};
+        return std::ranges::all_of(widgets, CanTap) && !IsVisible("SocialBar/Container");
+    });
+}
+
+} // namespace
