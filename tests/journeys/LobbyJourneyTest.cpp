@@ -208,6 +208,16 @@ TEST_F(LobbyJourney, AnExitAnsweredWhileTheCurtainFallsEndsThereWithoutAskingFor
     EXPECT_EQ(playNows(), 1);
 }
 
+TEST_F(LobbyJourney, PlayNowLeadsToATableWhoseOpeningPassIsExplained) {
+    SignIn();
+    Server().SetOpeningSeat(1);
+    Tap("PlayNowButton");
+    WaitUntil("the player may pass", [] { return IsVisible("YouStart"); }, 2 * Patience);
+    EXPECT_TRUE(Shows("Take the card or pass"));
+    Step(4);
+    EXPECT_FALSE(IsVisible("PassStart"));
+}
+
 TEST_F(LobbyJourney, ADroppedConnectionIsShownUntilItIsBack) {
     SignIn();
     Server().Drop(PlayerId());

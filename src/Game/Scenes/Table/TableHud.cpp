@@ -1,5 +1,6 @@
 #include "Game/Scenes/Table/TableHud.h"
 
+#include "Game/Scenes/Shared/Tooltips.h"
 #include "Game/Scenes/Theme/Kit.h"
 #include "Game/Scenes/Theme/Shapes.h"
 #include "Game/Scripts/Table/GamePlayWarnings/GamePlayWarnings.h"
@@ -140,6 +141,7 @@ Node& AddBanner(Node& hud, std::string name, Text text, const theme::PlateLook& 
 void BuildBanners(UILayer& face, Node& hud) {
     using theme::TextMain;
     face.youStartAnimation = AddBanner(hud, "YouStart", Text("Table.youStart"), theme::GoldTile, theme::Ink, 300);
+    face.passStartLabel = BuildPassStartLabel(hud);
     face.oppStartAnimation =
         AddBanner(hud, "OpponentStarts", Text("Table.opponentStarts"), theme::DialogPlate, TextMain, 460);
     face.timeIsUpAnimation = AddBanner(hud, "TimeIsUp", Text("Table.timeIsUp"), theme::RedTile, TextMain, 340);

@@ -10,6 +10,7 @@
 #include "Game/Scripts/Table/UI/StatusLabelPanel.h"
 #include "Game/Scripts/Table/UI/TableInfoPanel.h"
 #include "Game/Scripts/Table/UI/TableTop.h"
+#include "Game/Scripts/Util/PassStartAnimation.h"
 
 namespace {
 
@@ -21,6 +22,13 @@ void UILayer::Refresh() {
     tableInfoPanel->Refresh(tableBet, tableScore, jackpot, straight, joker, rush, lobbyId, isPrivate);
     tableTop->Refresh(straight, joker, rush);
     deadwoodPanel->Hide();
+}
+
+void UILayer::YouStartAnimation() {
+    FlashBanner(*youStartAnimation);
+    if (passStartLabel) {
+        passStartLabel->Play();
+    }
 }
 
 void UILayer::FlashBanner(Node& banner) {

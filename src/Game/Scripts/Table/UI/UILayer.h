@@ -7,6 +7,7 @@ class WorldText;
 }
 
 class DeadwoodPanel;
+class PassStartAnimation;
 class GameActionButton;
 class GameButtons;
 class GameOver;
@@ -39,6 +40,7 @@ public:
     Ref<StatusLabelPanel> statusLabelPanel;
     Ref<GameActionButton> gameActionButton;
     Ref<Node> youStartAnimation;
+    Ref<PassStartAnimation> passStartLabel;
     Ref<Node> oppStartAnimation;
     Ref<Node> timeIsUpAnimation;
     Ref<Node> rivalIsLeftAnimation;
@@ -83,7 +85,8 @@ public:
     void PiggyButtonIdle();
     void PiggyButtonProgress();
 
-    void YouStartAnimation() { FlashBanner(*youStartAnimation); }
+    /// With the hint of what the pass phase asks, when the scene has one.
+    void YouStartAnimation();
     void OppStartAnimation() { FlashBanner(*oppStartAnimation); }
     void RivalIsLeftAnimation() { FlashBanner(*rivalIsLeftAnimation); }
     void TimeIsUpAnimationOn() { timeIsUpAnimation->SetActive(true); }
