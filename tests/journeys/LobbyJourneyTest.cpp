@@ -208,6 +208,25 @@ TEST_F(LobbyJourney, AnExitAnsweredWhileTheCurtainFallsEndsThereWithoutAskingFor
     EXPECT_EQ(playNows(), 1);
 }
 
+TEST_F(LobbyJourney, StackedDialogsHideTheLobbyUntilTheLastOfThemCloses) {
+    SignIn();
+    Tap("LeadersButton");
+    WaitForDialogs({"LeaderBoardManager"});
+    WaitUntil("the lobby is hidden", [] { return !IsVisible("PlayNowButton"); });
+    Tap("LeaderRow/Avatar");
+    WaitForDialogs({"LeaderBoardManager", "ProfileCard"});
+    EXPECT_EQ(State(), "DialogState");
+
+    Tap("CloseButton");
+    WaitForDialogs({"LeaderBoardManager"});
+    Step(1);
+    EXPECT_FALSE(IsVisible("PlayNowButton"));
+    EXPECT_TRUE(IsVisible("LeaderBoardDialog"));
+    Tap("CloseButton");
+    WaitForState("IdleState");
+    WaitForPressPoint("PlayNowButton");
+}
+
 TEST_F(LobbyJourney, PlayNowLeadsToATableWhoseOpeningPassIsExplained) {
     SignIn();
     Server().SetOpeningSeat(1);
