@@ -1,6 +1,7 @@
 #include "Corvane/Model/Friends.h"
 #include "Corvane/Model/LastPlayed.h"
 #include "Corvane/Model/Me.h"
+#include "Game/Scripts/Lobby/Requests/RequestManager.h"
 #include "support/Journey.h"
 #include "support/ScriptedClient.h"
 
@@ -106,6 +107,40 @@ TEST_F(FriendsJourney, JoiningAFriendsTableSeatsThePlayerBesideThem) {
         const auto table = Server().TableOf(Me::Player.Id);
         return table && table->opponentId == bob->Id();
     });
+}
+
+TEST_F(FriendsJourney, ChallengingAFriendOpensAPrivateTableAndInvitesThem) {
+    constexpr int PrivateFlag = 2;
+    SignInWithBob();
+    BecomeFriendsWithBob();
+    WaitForText("In the lobby");
+
+    Tap("ChallengeButton");
+    WaitForDialogs({"FriendsManager", "CreateTableManager"});
+    Tap("CreateTableButton");
+    WaitForScene("TableScene");
+    const auto table = Server().TableOf(Me::Player.Id);
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(table->flags & PrivateFlag, PrivateFlag);
+    WaitUntil("bob is invited", [&] {
+        return std::ranges::any_of(Server().Commands(Me::Player.Id), [&](const Dynamic& command) {
+            return command["t"] == static_cast<int>(server::Target::Invite) && command["player"] == bob->Id();
+        });
+    });
+}
+
+TEST_F(FriendsJourney, AnAcceptedChallengeBannerLeadsThroughTheCurtainToTheTable) {
+    SignIn();
+    const int hostId = Server().HouseInvites(Me::Player.Id);
+    const auto table = Server().TableOf(hostId);
+    ASSERT_TRUE(table.has_value());
+    Request challenge{.Nick = Server().Name(hostId), .Bet = table->bet, .Location = fmt::format("0/{}", table->id)};
+    NodeNamed("RequestBanners").Get<RequestManager>()->AddRequestToQueue(challenge);
+
+    Tap("AcceptChallengeButton");
+    WaitForState("LobbyExitState");
+    WaitForScene("TableScene");
+    EXPECT_EQ(Server().TableOf(Me::Player.Id)->opponentId, hostId);
 }
 
 TEST_F(FriendsJourney, AChatKeepsWhatIsTypedAndItsDaysAndSurvivesAFailedSend) {

@@ -182,6 +182,26 @@ TEST_F(ProfileJourney, AGuestConnectsFacebookWithoutAFalseRewardThenSignsOut) {
     EXPECT_EQ(SettingsManager::LastLoginType(), LoginType::None);
 }
 
+TEST_F(ProfileJourney, AtTheTableASeatShowsItsPlayerWhomTheCardCanBefriend) {
+    SignIn();
+    Tap("PlayNowButton");
+    WaitForScene("TableScene");
+    WaitUntil("an opponent sits", [this] {
+        const auto table = Server().TableOf(PlayerId());
+        return table && table->opponentId != 0;
+    });
+    const int opponentId = Server().TableOf(PlayerId())->opponentId;
+
+    Tap("OpponentSeat");
+    WaitForDialogs({"ProfileCard"});
+    WaitForText(fmt::format("ID {}", opponentId));
+    Tap("AddFriendButton");
+    WaitUntil("the request shows as sent", [] { return IsVisible("RequestSent") && !IsVisible("AddFriendButton"); });
+    Tap("ProfileCard/Container/Panel/CloseButton");
+    WaitForDialogs({});
+    EXPECT_EQ(Scenes::ActiveName(), "TableScene");
+}
+
 TEST_F(ProfileJourney, StackedDialogsCloseBackToAWholeIdleLobby) {
     SignIn();
     Server().HouseBefriends(PlayerId());
