@@ -4,6 +4,8 @@
 #include "Corvane/Model/Lobbies.h"
 #include "Corvane/Model/Me.h"
 #include "Game/Scenes/ShineEffectTestScene/OfferScroll.h"
+#include "Game/Scripts/Lobby/LobbyManager.h"
+#include "Game/Scripts/Lobby/TableList/TableListScroll.h"
 #include "Game/Scripts/Table/TableManager.h"
 #include "support/Journey.h"
 
@@ -130,6 +132,32 @@ TEST_F(LobbyJourney, TheOfferCarouselSnapsFromOfferToOfferAndLetsGoOfADragThatLe
     Game().Pointer(view.Center() - Vec2(240, 0), false);
 }
 
+TEST_F(LobbyJourney, TheTableCarouselWrapsAroundItsRingBothWays) {
+    SignIn();
+    Tap("TablesButton");
+    WaitForDialogs({"TableListManager"});
+    Step(1);
+    const TableListScroll& slider = *Scenes::Find<TableListScroll>();
+    const Rect view = inspect::ScreenRectOf(NodeNamed("TableSlider")).value();
+    const int panels = slider.NumberOfPanels();
+    const auto fling = [&](float fraction) {
+        Drag(view.Center(), view.Center() + Vec2(view.Width() * fraction, 0), 0.15);
+        Step(1.5);
+        return slider.SelectedPanel();
+    };
+
+    const int first = slider.SelectedPanel();
+    std::vector<int> forward;
+    for (int turn = 0; turn < panels; ++turn) {
+        forward.push_back(fling(-0.3f));
+    }
+    EXPECT_EQ(forward.back(), first) << "a whole turn of the ring comes back to the start";
+    for (int turn = 0; turn < panels; ++turn) {
+        EXPECT_EQ(forward[turn], (first + turn + 1) % panels);
+    }
+    EXPECT_EQ(fling(0.3f), (first + panels - 1) % panels);
+}
+
 TEST_F(LobbyJourney, TheCoinFlightCountsUpToABalanceThatAFloatCannotHold) {
     constexpr int64_t Balance = (int64_t{1} << 25) + 1;
     const auto shown = [] {
@@ -165,6 +193,8 @@ TEST_F(LobbyJourney, PlayNowAgainstASilentServerFallsBackToAWorkingLobby) {
     Tap("PlayNowButton");
     WaitForState("LobbyExitState");
     EXPECT_FALSE(Corvane::Instance->audioManager->music.IsPlaying());
+    bool secondExit = false;
+    LobbyManager::GotoExitState([&secondExit] { secondExit = true; });
     // The wait begins once the curtain has come down, after about 0.8 s.
     Step(6.5);
     EXPECT_EQ(State(), "LobbyExitState");
@@ -172,12 +202,16 @@ TEST_F(LobbyJourney, PlayNowAgainstASilentServerFallsBackToAWorkingLobby) {
     EXPECT_EQ(State(), "IdleState");
     EXPECT_EQ(Scenes::ActiveName(), "LobbyScene");
     EXPECT_TRUE(Corvane::Instance->audioManager->music.IsPlaying());
+    EXPECT_FALSE(secondExit) << "an exit under way keeps its own command";
 
     Server().SetSilent(false);
     TableManager::Source.clear();
     Tap("PlayNowButton");
     WaitForScene("TableScene");
     EXPECT_EQ(TableManager::Source, "playnow");
+    LobbyManager::GotoExitState([&secondExit] { secondExit = true; });
+    Step(1);
+    EXPECT_FALSE(secondExit) << "without a lobby there is no exit from it";
 }
 
 TEST_F(LobbyJourney, AnExitAnsweredWhileTheCurtainFallsEndsThereWithoutAskingForATable) {
