@@ -35,7 +35,16 @@ protected:
         /// The points that the result orb carried to a seat.
         int result = 0;
         int winner = -1;
+        /// A seat showed its new score before the points reached it.
+        bool scoreShownEarly = false;
     };
+
+    static Seat& SeatOf(int side) { return side == PlayerSide ? *Table().playerSeat : *Table().opponentSeat; }
+
+    static bool ShowsItsNewScore(const Seat& seat) {
+        const SeatScore& score = *seat.seatScore;
+        return score.scoreLabel->Shown() == fmt::format("{}/{}", score.score, score.tableScore);
+    }
 
     static TableManager& Table() { return *Scenes::Find<TableManager>(); }
     static CardLayer& Cards() { return *Table().cardLayer; }
@@ -102,6 +111,9 @@ protected:
             const DeadWoodManager::Orb& result = tallies.orbs[DeadWoodManager::ResultOrb];
             if (result.orbObject->ActiveInHierarchy()) {
                 tally.result = std::stoi(result.orbValueLabel->Shown());
+            } else if (tally.result == 0 && ShowsItsNewScore(SeatOf(Cards().winnerIndex)) &&
+                       SeatOf(Cards().winnerIndex).seatScore->score > 0) {
+                tally.scoreShownEarly = true;
             }
             for (const char* banner :
                  {"JokerBanner", "GinRibbon", "UnderCutRibbon", "PlayerJackpot", "OpponentJackpot"}) {
@@ -118,8 +130,10 @@ protected:
         EXPECT_EQ(tally.winner == PlayerSide ? mine - before.first : theirs - before.second, tally.result);
         EXPECT_EQ(tally.winner == PlayerSide ? theirs : mine,
                   tally.winner == PlayerSide ? before.second : before.first);
-        const Seat& seat = tally.winner == PlayerSide ? *Table().playerSeat : *Table().opponentSeat;
+        const Seat& seat = SeatOf(tally.winner);
         EXPECT_EQ(seat.seatScore->score, tally.winner == PlayerSide ? mine : theirs);
+        EXPECT_TRUE(ShowsItsNewScore(seat));
+        EXPECT_FALSE(tally.scoreShownEarly);
     }
 
     /// Cards that belong to no pile of a hand being played: shown melds, a knock-out card, jumped stock.

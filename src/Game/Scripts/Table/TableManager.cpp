@@ -297,7 +297,7 @@ void TableManager::OnUpdateSeat(int playerId, const Dynamic& changes) {
         seat.Player->AvatarId = changes.ToLong("avatar");
     }
     seat.Player->Nick = changes.ToString("name").value_or(seat.Player->Nick);
-    seat.Refresh(true);
+    seat.RefreshSitter();
 }
 
 void TableManager::OnTableChat(int senderId, const std::string& stickerId) {

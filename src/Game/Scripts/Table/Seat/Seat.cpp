@@ -74,12 +74,18 @@ void Seat::Refresh(bool force) {
 }
 
 void Seat::SetData() {
+    if (Player) {
+        RefreshSitter();
+        UpdateScore(true);
+    }
+}
+
+void Seat::RefreshSitter() {
     if (!Player) {
         return;
     }
     nickLabel->SetLiteral(Player->Nick);
     UpdateMoney(true);
-    UpdateScore(true);
     levelLabel->SetLiteral(std::to_string(Player->Level));
     avatar->SetId(Player->AvatarId);
 }

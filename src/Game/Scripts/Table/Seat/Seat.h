@@ -58,6 +58,8 @@ public:
     /// Shows `Player`, who without `force` is greeted with a pulse.
     void Refresh(bool force);
     void SetData();
+    /// Nick, chips, level and picture, but not the score, which the end of a hand brings in with its points.
+    void RefreshSitter();
     void StandUpAnimation() {}
     void SitDownAnimation();
     void UpdateMoney(bool force);

@@ -17,9 +17,10 @@ Sequence SeatScore::UpdateScore(bool force, float delay) {
         return update;
     }
     const Vec3 scale = scorePanel->LocalScale();
+    // The panel pops as the new score appears.
     return update.InsertCallback(delay, [this] { WriteLabel(); })
-        .Group(Tween::Scale(scorePanel, scale * PopScale, {SwellDuration}))
-        .Chain(Tween::Scale(scorePanel, scale, {SettleDuration}));
+        .Insert(delay, Tween::Scale(scorePanel, scale * PopScale, {SwellDuration}))
+        .Insert(delay + SwellDuration, Tween::Scale(scorePanel, scale, {SettleDuration}));
 }
 
 void SeatScore::WriteLabel() const {
