@@ -1,6 +1,7 @@
 #include "Corvane/Model/Me.h"
 #include "Corvane/SettingsManager.h"
 #include "Game/Scripts/Util/Avatar.h"
+#include "LocalServer/Realtime/Protocol.h"
 #include "Platform/Input/Input.h"
 #include "Platform/UI/Toggle.h"
 #include "support/Journey.h"
@@ -100,6 +101,33 @@ TEST_F(ProfileJourney, ABoughtAvatarIsPaidForOnceAndShownEverywhere) {
     const Node& current = *inspect::FindAll("AvatarCell").at(1);
     EXPECT_TRUE(current.Find("Selected")->ActiveSelf());
     EXPECT_FALSE(current.Find("PriceTag")->ActiveSelf());
+}
+
+TEST_F(ProfileJourney, TheMonthlyLimitOverAnotherPlayersCardKeepsTheirRecord) {
+    SignIn();
+    const int houseId = Server().HouseBefriends(PlayerId());
+    const std::string houseNick = Server().Name(houseId);
+    Tap("FriendsButton");
+    Tap("FriendRow/Avatar");
+    WaitForDialogs({"FriendsManager", "ProfileCard"});
+    WaitForPressPoint("RemoveFriendButton");
+    ASSERT_EQ(TextOf("NickField"), houseNick);
+
+    Server().Send(PlayerId(), server::ErrorMessage(server::ErrorType::MonthlyLimit, "Too many name changes"));
+    WaitForText("No more changes this month");
+    EXPECT_EQ(TextOf("NickField"), houseNick);
+}
+
+TEST_F(ProfileJourney, AFailedRankingEmptiesTheBoardInsteadOfKeepingTheLastTab) {
+    settings = R"({"leadersCacheTimeout": 0, "remote": {"lobby_flow_order": "", "tutorial_enabled": false}})";
+    SignIn();
+    Tap("LeadersButton");
+    WaitUntil("the day's ranking shows", [] { return IsVisible("LeaderRow") && !IsVisible("Loader"); });
+
+    Server().SetFault("leaderboard", {});
+    Tap("AllTimeTab");
+    WaitForText("There is no ranking to show");
+    EXPECT_FALSE(IsVisible("LeaderRow"));
 }
 
 TEST_F(ProfileJourney, ThreeRankingsAndACodeThatIsCopiedRedeemedOrRefused) {
