@@ -139,7 +139,7 @@ MissionsTutorial& BuildMissionsTutorial(Node& parent, const LobbyLayout& lobby, 
     Node& speech = AddSpeechBubble(stage.container, "Speech1", BubbleSpot);
     AddSpeech(speech, Entry("missions"));
     tutorial.speechDialog1 = speech;
-    Button& open = AddButton(speech, "MissionsButton", "assignment_turned_in", Entry("missionsButton").With(0),
+    Button& open = AddButton(speech, "GuideMissionsButton", "assignment_turned_in", Entry("missionsButton").With(0),
                              Tone::Blue, At(Anchor::BottomRight, {-theme::GapL, theme::GapM}, {340, 80}));
     lobby.manager->availableMissionsLocaleTutorial = MakeLocale(LabelOf(open));
     // Hidden first, then closed once the missions are open, so that the flow waits for the missions to close.

@@ -1,0 +1,98 @@
+#include "Corvane/Model/Me.h"
+#include "support/Journey.h"
+
+namespace {
+
+/// The tutorials first, then the two prompts, which are due at once for a new player.
+constexpr const char* FlowSettings = R"({"remote": {
+    "lobby_flow_order": [1, 2, 3, 7, 6],
+    "rate_config": {"MinWinStreak": 0, "IntervalInMinutes": 600, "MinLevel": 0},
+    "stay_up_to_date_config": {"MinWinStreak": 0, "IntervalInMinutes": 600}}})";
+
+class StartUpFlowTest : public Journey {
+protected:
+    /// Signs in as a guest and waits for the lobby, which may be busy with its prompts.
+    void ReachLobby() {
+        Launch();
+        WaitUntil("the lobby opens", [this] {
+            for (const char* button : {"ConsentAllowButton", "PrivacyAcceptButton", "GuestButton"}) {
+                if (CanTap(button)) {
+                    Game().Tap(button);
+                }
+            }
+            return Scenes::ActiveName() == "LobbyScene";
+        });
+    }
+
+    void ExpectStep(std::string_view state, const std::string& dialog) {
+        WaitForState(state);
+        WaitForDialogs({dialog});
+    }
+
+    void ExpectIdleWithNothingOpen() {
+        WaitForState("IdleState");
+        Step(3);
+        EXPECT_EQ(State(), "IdleState");
+        EXPECT_TRUE(Dialogs().empty()) << testing::PrintToString(Dialogs());
+    }
+};
+
+} // namespace
+
+TEST_F(StartUpFlowTest, ANewPlayerIsGuidedThenPromptedInTheRemoteOrderAndNotAgainAfterARestart) {
+    settings = FlowSettings;
+    InEarlierRun([this] {
+        ReachLobby();
+        ExpectStep("TutorialState", "Tutorial");
+        Tap("HelloButton");
+        Tap("PlayNowButton");
+        WaitForScene("TableScene");
+        EXPECT_TRUE(Me::PlayedTutorial());
+        Server().RipenBonus(PlayerId(), "time");
+        Tap("LeaveButton");
+        WaitForScene("LobbyScene");
+
+        ExpectStep("DailyBonusTutorialState", "DailyBonusTutorial");
+        const int64_t before = Server().Money(PlayerId());
+        Tap("DailyBonusButton");
+        Tap("ClaimButton");
+        WaitForText("THANKS!");
+        EXPECT_GT(Server().Money(PlayerId()), before);
+        EXPECT_EQ(State(), "DailyBonusTutorialState");
+        Tap("CloseButton");
+        // The paid claim has ended this visit's flow; the rest of it waits for the next.
+        WaitForState("IdleState");
+        EXPECT_TRUE(Dialogs().empty());
+        Tap("PlayNowButton");
+        WaitForScene("TableScene");
+        Tap("LeaveButton");
+        WaitForScene("LobbyScene");
+
+        ExpectStep("MissionsTutorialState", "MissionsTutorial");
+        Tap("GuideMissionsButton");
+        WaitForDialogs({"MissionManager"});
+        EXPECT_EQ(State(), "MissionsTutorialState");
+        Tap("CloseButton");
+
+        ExpectStep("StayUpToDateState", "StayUpToDateManager");
+        Tap("LaterButton");
+        ExpectStep("RateState", "RateManager");
+        ExpectIdleWithNothingOpen();
+        EXPECT_TRUE(Me::PlayedDailyBonusTutorial());
+        EXPECT_TRUE(Me::PlayedMissionsTutorial());
+    });
+    ReachLobby();
+    ExpectIdleWithNothingOpen();
+}
+
+TEST_F(StartUpFlowTest, AMalformedOrderStillEndsIdle) {
+    settings = R"({"remote": {"lobby_flow_order": "[3, \"seven\", 99"}})";
+    ReachLobby();
+    ExpectIdleWithNothingOpen();
+}
+
+TEST_F(StartUpFlowTest, StepsThatAreNotDuePassStraightToIdle) {
+    settings = R"({"remote": {"lobby_flow_order": [4, 5, 6, 7, 2]}})";
+    ReachLobby();
+    ExpectIdleWithNothingOpen();
+}
