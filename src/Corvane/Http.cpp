@@ -69,8 +69,13 @@ std::shared_ptr<const OfferArtwork> LoadBundle(std::string_view zip) {
     }
 }
 
+/// Named by the bundle's path and version, not its host: the local server takes a new port at every start, and a
+/// restart should still find the artwork that it fetched before.
 std::filesystem::path BundleCacheFile(const std::string& url, std::uint32_t version) {
-    return Application::DataDirectory() / "bundles" / (Crypto::MD5(url + std::to_string(version)).GetMD5() + ".zip");
+    const size_t scheme = url.find("://");
+    const size_t path = scheme == std::string::npos ? 0 : url.find('/', scheme + 3);
+    const std::string key = path == std::string::npos ? url : url.substr(path);
+    return Application::DataDirectory() / "bundles" / (Crypto::MD5(key + std::to_string(version)).GetMD5() + ".zip");
 }
 
 void CropToCircle(Bitmap& picture) {
