@@ -7,6 +7,7 @@
 #include "Platform/Base/Files.h"
 #include "Platform/Services/StandIns/StandIns.h"
 #include "support/Journey.h"
+#include "support/ScriptedWeb.h"
 
 using server::HttpFault;
 
@@ -213,6 +214,28 @@ TEST_F(LoginJourney, DecliningThePrivacyTermsQuits) {
     Tap("PrivacyDeclineButton");
     EXPECT_TRUE(Game().HasQuit());
     EXPECT_EQ(Acceptances(), 0);
+}
+
+/// Against a web server that answers the sign-in as told, with no game server behind it.
+class ScriptedLoginJourney : public LoginJourney {
+protected:
+    ScriptedLoginJourney() { options.api = web.Url(); }
+
+    ScriptedWeb web;
+};
+
+TEST_F(ScriptedLoginJourney, AnAnswerWithoutAKeyOrUsablePortsKeepsTheKeyAndReportsTheConnection) {
+    web.On(SignInEndpoint, {.body = R"({"success": true, "pid": 7, "psid": "s", "gameHost": "127.0.0.1",
+                                        "gamePortAlternatives": "", "version": 0})"});
+    AllowError("list of ports is empty");
+    Launch();
+    WaitForPressPoint("GuestButton");
+    SettingsManager::SetLastDeviceKey("kept");
+    Tap("GuestButton");
+    WaitForText("The tables did not answer");
+    EXPECT_TRUE(Shows("Error code -23"));
+    EXPECT_EQ(SettingsManager::LastDeviceKey(), "kept");
+    DismissError();
 }
 
 } // namespace
