@@ -1,8 +1,10 @@
+#include "Corvane/Http.h"
 #include "Corvane/Model/Me.h"
 #include "Corvane/SettingsManager.h"
 #include "Game/Scripts/Util/Avatar.h"
 #include "LocalServer/Realtime/Protocol.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Services/StandIns/StandIns.h"
 #include "Platform/UI/Toggle.h"
 #include "support/Journey.h"
 #include "support/ScriptedClient.h"
@@ -179,6 +181,38 @@ TEST_F(ProfileJourney, OptionsOutliveTheProcess) {
     EXPECT_TRUE(IsOn("SoundSwitch"));
     EXPECT_FALSE(IsOn("MusicSwitch"));
     EXPECT_FALSE(IsOn("FriendRequestSwitch"));
+}
+
+TEST_F(ProfileJourney, TheNotificationRowLeadsToTheDeviceAndGoesOnceAllowed) {
+    SignIn();
+    Tap("SettingsButton");
+    WaitForDialogs({"SettingsDialog"});
+    WaitForPressPoint("NotificationSwitch");
+    EXPECT_FALSE(IsOn("NotificationSwitch"));
+
+    Tap("NotificationSwitch");
+    WaitForDialogs({});
+    Tap("NotificationsSwitch");
+    Tap("NotificationsDoneButton");
+    // Back from the device's settings.
+    Game().Pause(1);
+
+    Tap("SettingsButton");
+    WaitForDialogs({"SettingsDialog"});
+    WaitForPressPoint("SoundSwitch");
+    EXPECT_FALSE(IsVisible("NotificationSwitch"));
+}
+
+TEST_F(ProfileJourney, TheDeletionFormNamesThePlayerWithAnEscapedSession) {
+    SignIn();
+    Tap("SettingsButton");
+    WaitForDialogs({"SettingsDialog"});
+    Tap("DeleteAccountButton");
+    WaitUntil("the form is opened", [] { return !StandIns::Get().links.lastOpened.empty(); });
+    EXPECT_EQ(StandIns::Get().links.lastOpened,
+              fmt::format("https://account.corvane.example/dr/index.html?t=0&g=7&psid={}&pid={}",
+                          Http::Escape(Me::Player.SessionId), Me::Player.Id));
+    EXPECT_FALSE(log.Has(Me::Player.SessionId));
 }
 
 TEST_F(ProfileJourney, AGuestConnectsFacebookWithoutAFalseRewardThenSignsOut) {
