@@ -1,9 +1,12 @@
 #include "Corvane/Model/Me.h"
 #include "Game/Scripts/Table/PiggyBank/PiggyBank.h"
+#include "Game/Scripts/Table/PiggyBank/PiggyBankItem.h"
 #include "Game/Scripts/Table/Seat/GiftAnimation.h"
 #include "Game/Scripts/Table/Seat/Seat.h"
 #include "Game/Scripts/Table/Seat/SeatGift.h"
 #include "Game/Scripts/Table/Seat/SeatSticker.h"
+#include "Game/Scripts/Table/StickerNGifts/StickerNGifts.h"
+#include "Game/Scripts/Table/TableInvite/TableInviteManager.h"
 #include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Table/UI/UILayer.h"
 #include "support/Journey.h"
@@ -140,6 +143,60 @@ TEST_F(TableLifeTest, ThePiggyBankPaysOnceOnADoubleTapAndMovesToItsNextStep) {
     EXPECT_TRUE(IsVisible("PiggyButton/Progress"));
     EXPECT_EQ(TextOf("PiggyButton/Progress"), fmt::format("0/{}", Me::Player.PlayCountBonusGoal));
     EXPECT_NE(Me::Player.PlayCountBonusGoal, goal);
+}
+
+TEST_F(TableLifeTest, AGiftListThatArrivesAfterTheDialogClosedIsDropped) {
+    Launch();
+    // Nothing is cached at the login, so the dialog asks for the list itself.
+    Server().SetFault("listgift", {});
+    SitDownWithOpponent();
+    Server().SetFault("listgift", {.kind = server::HttpFault::Kind::Stall});
+    Tap("ChatButton");
+    WaitForDialogs({"StickerNGifts"});
+    Step(1);
+    EXPECT_TRUE(IsVisible("StickerPanel") && !CanTap("Sticker0"));
+    Tap("CloseButton");
+    Server().ClearFaults();
+    Step(2);
+    const StickerNGifts& dialog = *Scenes::Find<StickerNGifts>();
+    EXPECT_EQ(dialog.giftContainer->ChildCount(), 0);
+    EXPECT_EQ(dialog.stickerContainer->ChildCount(), 0);
+
+    // The catalogue has a picture for each of its gifts, and each gets a cell.
+    Tap("ChatButton");
+    WaitUntil("the stickers are filled", [] { return CanTap("Sticker17"); });
+    EXPECT_EQ(dialog.stickerContainer->ChildCount(), StickerNGifts::StickerCount);
+    EXPECT_EQ(dialog.giftContainer->ChildCount(), static_cast<int>(dialog.giftSprites.size()));
+}
+
+TEST_F(TableLifeTest, OpeningTheInvitationsStopsTheirClosing) {
+    SignIn();
+    Server().SetHouseJoins(false);
+    Tap("PlayNowButton");
+    WaitForScene("TableScene");
+    Tap("OpponentSeat");
+    WaitForDialogs({"TableInviteManager"});
+    TableInviteManager& dialog = *Scenes::Find<TableInviteManager>();
+    dialog.Close();
+    Step(0.05);
+    dialog.Open();
+    Step(1);
+    EXPECT_TRUE(dialog.container->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(dialog.dialogRectTransform->AnchoredPosition().x, TableInviteManager::OpenX);
+}
+
+TEST_F(TableLifeTest, ThePiggysLadderShowsOneRowForEachStep) {
+    SitDownWithOpponent();
+    WaitUntil("a hand is dealt", [] { return Table().uiLayer->piggyBank->StatusNow() == PiggyBank::InProgress; });
+    Tap("PiggyButton");
+    const PiggyBank& piggy = *Table().uiLayer->piggyBank;
+    const size_t steps = Me::Player.PlayCountBonus->items.size();
+    ASSERT_LT(steps, piggy.piggyBankItemList.size());
+    for (size_t i = 0; i < piggy.piggyBankItemList.size(); ++i) {
+        EXPECT_EQ(IsVisible(piggy.piggyBankItemList[i]->GetNode().Path()), i < steps) << i;
+    }
+    EXPECT_TRUE(IsVisible("Step0/Progress"));
+    EXPECT_TRUE(IsVisible("Step1/ToDo"));
 }
 
 } // namespace
