@@ -183,10 +183,23 @@ TEST_F(FriendsJourney, AChatKeepsWhatIsTypedAndItsDaysAndSurvivesAFailedSend) {
                                     [](const Dynamic& command) { return command["c"] == NudgeCommand; }),
               nudges);
 
+    // Leaving the field for the delete button sends nothing.
+    Step(1);
+    Fill("MessageField", "Half typed");
     Tap("DeleteButton");
     Tap("DeleteChatButton");
     WaitForText("No messages yet");
     EXPECT_FALSE(Shows("Morning!"));
+    EXPECT_FALSE(std::ranges::any_of(Server().Posts("msg"), [](const server::LoggedPost& post) {
+        return post.fields.contains("m") && post.fields.at("m") == "Half typed";
+    }));
+
+    // The player's own message sits on the player's side.
+    Fill("MessageField", "Fresh start");
+    Tap("SendButton");
+    WaitForText("Fresh start");
+    EXPECT_TRUE(IsVisible("MyMessage"));
+    EXPECT_FALSE(IsVisible("TheirMessage"));
 }
 
 } // namespace
