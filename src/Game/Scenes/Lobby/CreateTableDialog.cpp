@@ -2,6 +2,7 @@
 
 #include "Game/Scenes/Theme/Kit.h"
 #include "Game/Scripts/Lobby/CreateTable/CreateTableManager.h"
+#include "Game/Scripts/Util/Locale.h"
 
 using namespace ui;
 
@@ -22,7 +23,10 @@ Text Entry(std::string_view name) {
 void AddBet(Node& body, CreateTableManager& dialog) {
     Node& row = AddNode(body, "Bet", Band(Anchor::Top, 0, 72));
     AddIcon(row, "toll", At(Anchor::Left, {0, 0}, {44, 44}), theme::Gold);
-    AddLabel(row, "Caption", Entry("bet"), theme::Strong.Left(), Filling({60, 0, BetFieldWidth, 0}));
+    AddLabel(row, "Caption", Entry("bet"), theme::Strong.Left(), Filling({60, 0, BetFieldWidth, 34}));
+    const Text range = Entry("betRange").WithValues({int64_t{0}, int64_t{0}});
+    dialog.betRangeLabel =
+        AddLabel(row, "Range", range, theme::Note.Left(), Filling({60, 38, BetFieldWidth, 0})).GetNode().Add<Locale>();
     TextInput& field = AddTextField(row, "BetField", Entry("betHint"), At(Anchor::Right, {0, 0}, {BetFieldWidth, 72}),
                                     theme::Amount.Right());
     field.characterLimit = 18;

@@ -24,7 +24,9 @@ namespace {
 /// The ids under which the remote order names the steps.
 enum StepId { FirstGame = 1, BonusGuide, MissionsGuide, StandardOffers, SpecialOffers, RatePrompt, UpdatesPrompt };
 
-constexpr Vec2 BubbleSize{720, 250};
+constexpr Vec2 BubbleSize{720, 270};
+/// Room below the words for a button.
+constexpr float ButtonRoom = 130;
 const Spot GuideSpot = At(Anchor::BottomLeft, {150, 0}, GuideFigure::Size);
 const Spot BubbleSpot = At(Anchor::Left, {480, 120}, BubbleSize);
 
@@ -47,7 +49,8 @@ Stage AddStage(Node& parent, std::string name) {
     return {root, container, AddGuide(container, GuideSpot)};
 }
 
-Label& AddSpeech(Node& bubble, Text text, const Spot& spot = Filling({theme::GapL, theme::GapM, theme::GapL, 100})) {
+Label& AddSpeech(Node& bubble, Text text,
+                 const Spot& spot = Filling({theme::GapL, theme::GapM, theme::GapL, ButtonRoom})) {
     return AddLabel(bubble, "Text", std::move(text), theme::Body.Sized(32).Wrapped(), spot);
 }
 
@@ -112,7 +115,7 @@ DailyBonusTutorial& BuildDailyBonusTutorial(Node& parent, const LobbyLayout& lob
     tutorial.speechDialog2 = closing;
 
     Node& place = AddNode(opening, "BonusPlace",
-                          At(Anchor::BottomRight, {-theme::GapL, theme::GapM}, {LobbyLayout::ColumnWidth, 104}));
+                          At(Anchor::BottomRight, {-theme::GapL, theme::GapS}, {LobbyLayout::ColumnWidth, 104}));
     DailyBonusButton& button = BuildDailyBonusButton(place);
     tutorial.dailyBonusButton = button.GetNode();
     auto& bonuses = *lobby.manager->bonusManager;

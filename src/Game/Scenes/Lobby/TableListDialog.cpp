@@ -53,13 +53,13 @@ Image& AddRule(Node& row, std::string_view icon) {
 }
 
 void AddProps(Node& props, TableListItem& item) {
-    Node& facts = AddRow(props, "Facts", Band(Anchor::Bottom, 104, 44, theme::GapL), theme::GapM, Anchor::Left);
+    Node& facts = AddRow(props, "Facts", Band(Anchor::Bottom, 104, 44, theme::GapL), 14, Anchor::Left);
     item.betLabel =
-        MakeLocale(AddChipAmount(facts, "Bet", Chips(), Sized({170, 44}), theme::Amount.Sized(32), Anchor::Left));
+        MakeLocale(AddChipAmount(facts, "Bet", Chips(), Sized({150, 44}), theme::Amount.Sized(32), Anchor::Left));
     item.scoreLabel =
-        MakeLocale(AddLabel(facts, "Score", Entry("score").With(0), theme::Strong.Sized(26).Left(), Sized({130, 44})));
+        MakeLocale(AddLabel(facts, "Score", Entry("score").With(0), theme::Strong.Sized(26).Left(), Sized({110, 44})));
     item.straightGin =
-        MakeLocale(AddLabel(facts, "GameType", Entry("gameType").With(false), theme::Caption.Left(), Sized({160, 44})));
+        MakeLocale(AddLabel(facts, "GameType", Entry("gameType").With(false), theme::Caption.Left(), Sized({150, 44})));
     item.jokerIcon = AddRule(facts, "face");
     item.rushIcon = AddRule(facts, "bolt");
 
@@ -80,10 +80,10 @@ void AddCard(Node& content, int index, const std::vector<Sprite>& cloths) {
 
     Node& props = AddNode(card, "Props");
     item.tablePropsContainer = props;
-    Image& cloth = AddImage(props, "Cloth", cloths.front(), At(Anchor::Top, {0, -44}, {260, 180}));
+    Image& cloth = AddImage(props, "Cloth", cloths.front(), At(Anchor::Top, {0, -50}, {220, 152}));
     item.tableTextureImages.emplace_back(cloth);
-    AddSeat(card, item, 0, Anchor::TopLeft, theme::GapM + SeatSize.x / 2);
-    AddSeat(card, item, 1, Anchor::TopRight, -theme::GapM - SeatSize.x / 2);
+    AddSeat(card, item, 0, Anchor::TopLeft, theme::GapS + SeatSize.x / 2);
+    AddSeat(card, item, 1, Anchor::TopRight, -theme::GapS - SeatSize.x / 2);
     AddProps(props, item);
 
     Node& empty = AddNode(card, "NotAvailable");

@@ -10,6 +10,7 @@
 #include "Game/Scripts/Lobby/LobbyManager.h"
 #include "Game/Scripts/Store/StoreManager.h"
 #include "Game/Scripts/Table/TableManager.h"
+#include "Game/Scripts/Util/Locale.h"
 #include "Platform/Data/Preferences.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/TextInput.h"
@@ -91,6 +92,9 @@ Task<> CreateTableManager::Refresh() {
     ShowScores();
     const auto* lobby = CurrentParams();
     ShowBet(lobby ? ProposedBet(Me::Player.Money, lobby->MinBet, lobby->MaxBet) : 0);
+    if (lobby && betRangeLabel) {
+        betRangeLabel->SetValues({lobby->MinBet, lobby->MaxBet});
+    }
     straightGinToggle->SetIsOn(_settings.StraightGin);
     rushToggle->SetIsOn(_settings.Rush);
     jokerToggle->SetIsOn(_settings.Joker);

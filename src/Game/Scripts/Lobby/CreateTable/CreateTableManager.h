@@ -15,6 +15,8 @@ class Toggle;
 class ToggleGroup;
 } // namespace engine
 
+class Locale;
+
 /// A table of the player's own in the current lobby: a bet inside the lobby's range, a target score and four rules.
 /// Opened for a challenge, it makes the table private and invites the friend to it.
 class CreateTableManager final : public DialogBase {
@@ -44,6 +46,8 @@ public:
     Ref<Toggle> rushToggle;
     Ref<Toggle> jokerToggle;
     Ref<TextInput> inputField;
+    /// The lobby's limits, beside the bet. Optional.
+    Ref<Locale> betRangeLabel;
     /// Slides in from the right.
     Ref<Node> dialogRectTransform;
 
