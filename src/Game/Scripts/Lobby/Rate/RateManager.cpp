@@ -14,12 +14,13 @@ void RateManager::OnOpen() {
 }
 
 void RateManager::OnClose() {
+    _closing.Cancel();
     container->SetActive(false);
 }
 
 void RateManager::Rate() {
     Review().Forget();
-    CloseSoon().Forget();
+    CloseSoon(_closing.Renew()).Forget();
 }
 
 Task<> RateManager::Review() {
@@ -31,7 +32,7 @@ Task<> RateManager::Review() {
     _playReviewInfo.reset();
 }
 
-Task<> RateManager::CloseSoon() {
-    co_await Delay(ShownTime);
+Task<> RateManager::CloseSoon(CancellationToken token) {
+    co_await Delay(ShownTime, std::move(token));
     Close();
 }

@@ -14,9 +14,11 @@ private:
     void OnOpen() override;
     void OnClose() override;
     Task<> Review();
-    Task<> CloseSoon();
+    Task<> CloseSoon(CancellationToken token);
 
     /// The store's review client, from the start of the review.
     ReviewService* _reviewManager = nullptr;
     std::optional<ReviewTicket> _playReviewInfo;
+    /// The close that is due, which a closing from elsewhere cancels so that it cannot end a later opening.
+    CancellationSource _closing;
 };
