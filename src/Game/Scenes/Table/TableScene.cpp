@@ -13,7 +13,6 @@
 #include "Game/Scenes/Theme/Kit.h"
 #include "Game/Scenes/Theme/Theme.h"
 #include "Game/Scripts/Missions/MissionProgressNotification.h"
-#include "Game/Scripts/Profile/ProfileCard.h"
 #include "Game/Scripts/SceneLoader/SceneLoader.h"
 #include "Game/Scripts/Table/Seat/Seat.h"
 #include "Game/Scripts/Table/Seat/SeatScore.h"
