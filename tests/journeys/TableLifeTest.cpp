@@ -114,6 +114,7 @@ TEST_F(TableLifeTest, AnInvitedPlayerSitsDown) {
     EXPECT_EQ(CommandsNamed("player"), 1);
     WaitUntil("the guest sits down", [] { return Theirs().Player.has_value(); });
     EXPECT_EQ(TextOf("OpponentSeat/Sitter/Nick"), Theirs().Player->Nick);
+    WaitForDialogs({});
 }
 
 TEST_F(TableLifeTest, ThePiggyBankPaysOnceOnADoubleTapAndMovesToItsNextStep) {

@@ -76,7 +76,7 @@ void AddMoneyFeedback(Node& hud, const Node& chatButton, StickerNGifts& dialog) 
     feedback.moneyLabel = MakeLocale(amount);
     feedback.panel = panel;
     const float start = panel.AnchoredPosition().y;
-    feedback.tweenSettings = {start, start + SpentRise, {1.2f, Ease::OutCubic}};
+    feedback.tweenSettings = {start, start + SpentRise, {1.4f, Ease::InSine}};
     panel.SetActive(false);
 }
 

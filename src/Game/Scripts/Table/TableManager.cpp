@@ -267,6 +267,10 @@ void TableManager::HandOverEndCards(const TableUpdateData& report) const {
 void TableManager::OnSitDown(const KW::Player& player, int remainingSeconds) {
     remainingTime = static_cast<float>(remainingSeconds);
     opponentSeat->Player = player;
+    // Nobody is left to invite.
+    if (tableInviteManager && tableInviteManager->IsOpen) {
+        tableInviteManager->Close();
+    }
     TellState(&GameStateBase::OnSitDown);
     PublishPresence(player.Id);
 }
