@@ -80,6 +80,11 @@ TEST_F(FriendsJourney, ARecentOpponentBecomesAFriendWhosePresenceFollowsThemUnti
     BobOpensATable();
     WaitForText("Playing for 200");
     EXPECT_TRUE(IsVisible("JoinButton"));
+    EXPECT_FALSE(IsVisible("ChallengeButton"));
+
+    // A house player takes the other seat.
+    Server().SetHouseJoins(true);
+    WaitUntil("the table is full", [] { return !IsVisible("JoinButton") && IsVisible("ChallengeLocked"); }, 30);
 
     bob.reset();
     WaitForText("Last seen");
