@@ -5,6 +5,7 @@
 #include "LocalServer/Realtime/Protocol.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Services/StandIns/StandIns.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Toggle.h"
 #include "support/Journey.h"
 #include "support/ScriptedClient.h"
@@ -103,6 +104,18 @@ TEST_F(ProfileJourney, ABoughtAvatarIsPaidForOnceAndShownEverywhere) {
     const Node& current = *inspect::FindAll("AvatarCell").at(1);
     EXPECT_TRUE(current.Find("Selected")->ActiveSelf());
     EXPECT_FALSE(current.Find("PriceTag")->ActiveSelf());
+}
+
+TEST_F(ProfileJourney, ACodeRedeemedBeforeItsLevelIsExplainedWithoutAsking) {
+    settings = R"({"remote": {"lobby_flow_order": "", "tutorial_enabled": false, "referral_config": {"MaxLevel": 5}}})";
+    SignIn();
+    Tap("ReferralButton");
+    WaitForDialogs({"ReferralManager"});
+    Tap("RedeemTab");
+    Fill("ReferralCodeField", "ABCDEF");
+    Tap("RedeemButton");
+    WaitForText("Referral codes are not available to you yet");
+    EXPECT_THAT(Server().Posts("addRefer"), testing::IsEmpty());
 }
 
 TEST_F(ProfileJourney, TheMonthlyLimitOverAnotherPlayersCardKeepsTheirRecord) {
@@ -244,7 +257,7 @@ TEST_F(ProfileJourney, AGuestConnectsFacebookWithoutAFalseRewardThenSignsOut) {
     EXPECT_EQ(SettingsManager::LastLoginType(), LoginType::None);
 }
 
-TEST_F(ProfileJourney, AtTheTableASeatShowsItsPlayerWhomTheCardCanBefriend) {
+TEST_F(ProfileJourney, AtTheTableASeatsCardBefriendsTheOpponentButConnectsNoAccount) {
     SignIn();
     Tap("PlayNowButton");
     WaitForScene("TableScene");
@@ -261,6 +274,15 @@ TEST_F(ProfileJourney, AtTheTableASeatShowsItsPlayerWhomTheCardCanBefriend) {
     WaitUntil("the request shows as sent", [] { return IsVisible("RequestSent") && !IsVisible("AddFriendButton"); });
     Tap("ProfileCard/Container/Panel/CloseButton");
     WaitForDialogs({});
+
+    // The own card offers no social connect here: a new connection would forfeit the match.
+    Tap("PlayerSeat");
+    WaitForDialogs({"ProfileCard"});
+    WaitForPressPoint("ChangeAvatarButton");
+    EXPECT_FALSE(IsVisible("ProfileConnectButton"));
+    Tap("ChangeAvatarButton");
+    WaitUntil("the picker is filled", [] { return IsVisible("FacebookEntry"); });
+    EXPECT_FALSE(NodeNamed("FacebookEntry").Get<Button>()->Interactable());
     EXPECT_EQ(Scenes::ActiveName(), "TableScene");
 }
 
