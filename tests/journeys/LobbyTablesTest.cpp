@@ -1,3 +1,4 @@
+#include "Corvane/GameNetwork.h"
 #include "Corvane/Model/Lobbies.h"
 #include "Corvane/Model/TableKind.h"
 #include "Game/Scripts/Lobby/CreateTable/CreateTableManager.h"
@@ -107,4 +108,30 @@ TEST_F(LobbyTablesTest, AnInvitationIsAcceptedFromItsToast) {
         const auto table = Server().TableOf(PlayerId());
         return table && table->opponentId == host;
     });
+}
+
+TEST_F(LobbyTablesTest, QuickTurnsOfTheLobbySliderJoinOnlyTheLastLobby) {
+    SignIn();
+    Server().SetMoney(PlayerId(), 50'000);
+    Step(1);
+    OpenTables();
+    const auto joins = [this] {
+        std::vector<std::string> lobbies;
+        for (const Dynamic& command : Server().Commands(PlayerId())) {
+            const std::string target = command.ToString("target").value_or("");
+            if (command.ToInt("c") == GameNetwork::Get && target.size() == 1) {
+                lobbies.push_back(target);
+            }
+        }
+        return lobbies;
+    };
+    const size_t before = joins().size();
+    Tap("TableList/Container/Panel/Body/Lobbies/HigherStakesButton");
+    Tap("TableList/Container/Panel/Body/Lobbies/HigherStakesButton");
+    WaitUntil("the dearer lobby's tables show", [] { return Lobbies::CurrentLobbyId == "2"; });
+    Step(1);
+    const auto after = joins();
+    ASSERT_EQ(after.size(), before + 1) << testing::PrintToString(after);
+    EXPECT_EQ(after.back(), "2");
+    WaitUntil("its tables are listed", [] { return SeatedAtCentre() > 0 && Centre().Table()->Bet >= 10'000; });
 }

@@ -3,6 +3,7 @@
 #include "Game/Scenes/Rewards/RewardParts.h"
 #include "Game/Scenes/Table/CardWorld.h"
 #include "Game/Scenes/Theme/KitAvatars.h"
+#include "Game/Scenes/Theme/SvgParts.h"
 #include "Game/Scripts/Lobby/TableList/TableListItem.h"
 #include "Game/Scripts/Lobby/TableList/TableListManager.h"
 #include "Game/Scripts/Lobby/TableList/TableListScroll.h"
@@ -21,8 +22,23 @@ constexpr float StripHeight = 84;
 /// Each answer starts the carousel at its first table again, so the list is asked for only now and then.
 constexpr float PollPeriod = 8;
 
+/// The light behind the cards, in each stake level's colour from the lowest up.
+constexpr std::array<std::string_view, StakeLevels> GlowColours{"#2fd483", "#2fb4f0", "#f03a62", "#9a66ff", "#ffc44a"};
+
 Text Entry(std::string_view name) {
     return Text("TableList", name);
+}
+
+std::vector<Sprite> LobbyGlows() {
+    std::vector<Sprite> glows;
+    for (const std::string_view colour : GlowColours) {
+        const std::string content = fmt::format(
+            R"svg(<radialGradient id="g"><stop stop-color="{0}" stop-opacity=".5"/><stop offset="1" stop-color="{0}" stop-opacity="0"/></radialGradient><rect width="700" height="280" fill="url(#g)"/>)svg",
+            colour);
+        glows.push_back(
+            Sprite::FromSvg(fmt::format("tablelist/glow-{}", glows.size()), art::SvgDocument(700, 280, content)));
+    }
+    return glows;
 }
 
 Node& AddSeat(Node& card, TableListItem& item, int index, Vec2 anchor, float x) {
@@ -109,13 +125,22 @@ void AddLobbyStrip(Node& body, TableListManager& list) {
     slider.nextButton =
         AddIconButton(strip, "HigherStakesButton", "chevron_right", Tone::Glass, At(Anchor::Right, {0, 0}, Arrow))
             .GetNode();
+    // The dots mark the page, and without them the slider reports no page at all.
+    slider.unselectedPage = Sprite::Load("lobby/dot");
+    slider.selectedPage = Sprite::Load("lobby/dot-on");
+    const Vec2 dot = slider.unselectedPage.Size();
+    Node& dots = AddRow(body, "LobbyDots", At(Anchor::Top, {0, -StripHeight + 4}, {200, dot.y}), 8);
+    for (int level = 0; level < StakeLevels; ++level) {
+        AddImage(dots, "Dot", slider.unselectedPage, Sized(dot));
+    }
+    slider.pageSelectionIcons = dots;
     list.lobbySlider = slider;
 }
 
 void AddCarousel(Node& body, TableListManager& list) {
     Node& place = AddNode(body, "Carousel", Band(Anchor::Top, -StripHeight - theme::GapM, CardSize.y + 20));
-    list.backgroundColorImage =
-        AddImage(place, "Glow", Sprite::Load("ui/glow"), Sized({1400, 560}), theme::Gold.WithAlpha(0.25f));
+    list.backgroundColorSprites = LobbyGlows();
+    list.backgroundColorImage = AddImage(place, "Glow", list.backgroundColorSprites.front(), Sized({1500, 600}));
     Node& node = AddNode(place, "TableSlider");
     const ScrollView& view = ScrollView::AddTo(node, ScrollView::Axis::Horizontal);
     const std::vector<Sprite> cloths = ClothTextures();
