@@ -155,6 +155,11 @@ TEST_F(ProfileJourney, ThreeRankingsAndACodeThatIsCopiedRedeemedOrRefused) {
     }
     Tap("ExperienceTab");
     WaitUntil("experience is ranked", [] { return IsVisible("LeaderRow/Amount/Star"); });
+    Tap("LeaderRow/Avatar");
+    WaitForDialogs({"LeaderBoardManager", "ProfileCard"});
+    WaitForPressPoint("AddFriendButton");
+    Tap("ProfileCard/Container/Panel/CloseButton");
+    WaitForDialogs({"LeaderBoardManager"});
 
     Tap("SocialReferralTab");
     WaitForDialogs({"ReferralManager"});
