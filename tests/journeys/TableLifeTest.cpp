@@ -170,6 +170,25 @@ TEST_F(TableLifeTest, AGiftListThatArrivesAfterTheDialogClosedIsDropped) {
     EXPECT_EQ(dialog.giftContainer->ChildCount(), static_cast<int>(dialog.giftSprites.size()));
 }
 
+TEST_F(TableLifeTest, SomeoneInvitedCanBeInvitedAgainOnlyAfterTwentySeconds) {
+    SignIn();
+    Server().SetHouseJoins(false);
+    Tap("PlayNowButton");
+    WaitForScene("TableScene");
+    TableInviteManager& dialog = *Scenes::Find<TableInviteManager>();
+    // Nobody answers to this id, so the seat stays free.
+    constexpr int Nobody = 987'654;
+    dialog.InvitePlayer(Nobody);
+    Step(0.1);
+    EXPECT_EQ(CommandsNamed("player"), 1);
+    for (const auto& [seconds, invitable] :
+         std::vector<std::pair<double, bool>>{{10, false}, {9.5, false}, {1, true}}) {
+        Step(seconds);
+        dialog.Refresh();
+        EXPECT_EQ(dialog.IsInvitable(Nobody), invitable) << seconds;
+    }
+}
+
 TEST_F(TableLifeTest, OpeningTheInvitationsStopsTheirClosing) {
     SignIn();
     Server().SetHouseJoins(false);
