@@ -95,10 +95,10 @@ TEST_F(TableLifeTest, AGiftThatIsTooDearIsNotSent) {
     Server().SetMoney(PlayerId(), 40);
     WaitUntil("the client knows", [] { return Me::Player.Money == 40; });
     SendGift("Gift0");
-    Step(1);
+    // The store offers the chips instead.
+    WaitForDialogs({"StoreManager"});
     EXPECT_EQ(CommandsNamed("gift"), 0);
     EXPECT_EQ(GiftOn(Mine()), -1);
-    EXPECT_EQ(std::ranges::count(Dialogs(), "StickerNGifts"), 0);
     EXPECT_EQ(Server().Money(PlayerId()), 40);
 }
 
