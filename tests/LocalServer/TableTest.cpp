@@ -44,7 +44,10 @@ TEST_F(TableTest, EachMoveIsReportedToWhoeverNeedsIt) {
     ann.Play({Pass});
     bob.Play({Pass});
     ann.Play({DrawStock});
-    EXPECT_EQ(ann.inbox.back()["ns"], CardNamed("Kc"));
+    // Only whoever draws next learns the top of the stock; else the other would know what was drawn.
+    bob.Sync();
+    EXPECT_EQ(ann.inbox.back()["ns"], NoCard);
+    EXPECT_EQ(bob.inbox.back()["ns"], CardNamed("Kc"));
     ann.Play({Throw, CardNamed("Kd")});
     bob.Play({DrawDiscard});
     bob.Play({Throw, CardNamed("Qc")});

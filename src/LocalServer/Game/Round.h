@@ -45,6 +45,11 @@ public:
     const Cards& Discards() const { return _discards; }
     int StockCount() const { return static_cast<int>(_stock.size()); }
     Card NextStockCard() const { return _stock.empty() ? NoCard : _stock.back(); }
+    /// The top of the stock as `seat` may know it: only whoever draws next sees it, or the other would know what the
+    /// drawer took.
+    Card NextStockCardFor(int seat) const {
+        return seat == (HasDrawn() ? Other(_turn) : _turn) ? NextStockCard() : NoCard;
+    }
     /// The cards that the seat has openly taken from the pile and still holds.
     const Cards& Taken(int seat) const { return _taken[seat]; }
     bool HasDrawn() const { return _hands[_turn].size() > HandSize; }

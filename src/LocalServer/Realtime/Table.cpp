@@ -115,7 +115,7 @@ void Table::SendSnapshot(int playerId) {
                                                : StateWaiting},
         {"turn", IsPlaying() ? CurrentRound().Turn() : 0},
         {"rem", Remaining()},
-        {"game", TableMessages::PublicGame(_match, IsPlaying())},
+        {"game", TableMessages::PublicGame(_match, IsPlaying(), SeatOf(playerId))},
     };
     Dynamic board{{"cards", IsPlaying() ? CurrentRound().Hand(SeatOf(playerId)) : Cards()}};
     if (IsPlaying() && GetRules().Has(Rules::Rush)) {
@@ -235,15 +235,17 @@ void Table::Play(Move move, bool forced) {
     if (round.Turn() != seat) {
         StartTurn();
     }
-    Dynamic facts{{"played", seat}, {"turn", round.Turn()}, {"rem", Remaining()}, {"sc", round.StockCount()}};
-    facts.AddAll({{"ns", round.NextStockCard()}, {"card", move.kind == Move::Kind::Throw ? move.card : NoCard}});
-    const Dynamic report = GameUpdate(static_cast<int>(move.kind), facts);
-    SendTo(Other(seat), report);
+    const auto factsFor = [&](int recipient) {
+        Dynamic facts{{"played", seat}, {"turn", round.Turn()}, {"rem", Remaining()}, {"sc", round.StockCount()}};
+        return facts.AddAll(
+            {{"ns", round.NextStockCardFor(recipient)}, {"card", move.kind == Move::Kind::Throw ? move.card : NoCard}});
+    };
+    SendTo(Other(seat), GameUpdate(static_cast<int>(move.kind), factsFor(Other(seat))));
     // The client has already shown its own throw, and its own draw from the pile.
     if (move.kind == Move::Kind::Throw && !forced) {
-        SendTo(seat, GameUpdate(Action::SetTurn, facts));
+        SendTo(seat, GameUpdate(Action::SetTurn, factsFor(seat)));
     } else if (move.kind != Move::Kind::DrawDiscard) {
-        SendTo(seat, report);
+        SendTo(seat, GameUpdate(static_cast<int>(move.kind), factsFor(seat)));
     }
     if (round.IsVoid()) {
         StartCountdown(RedealPause);

@@ -15,7 +15,7 @@ Dynamic GameUpdate(int action, const Dynamic& entries) {
     return UpdateMessage(Target::Table, {{"action", action}}).AddAll(entries);
 }
 
-Dynamic PublicGame(const Match& match, bool playing) {
+Dynamic PublicGame(const Match& match, bool playing, int seat) {
     Dynamic game{
         {"scs", match.IsRunning() ? Scores(match) : std::vector{0, 0}},
         {"tsc", match.GetRules().targetScore},
@@ -25,7 +25,7 @@ Dynamic PublicGame(const Match& match, bool playing) {
     if (playing) {
         const Round& round = match.CurrentRound();
         game.AddAll({
-            {"ns", round.NextStockCard()},
+            {"ns", round.NextStockCardFor(seat)},
             {"sc", round.StockCount()},
             {"thrown", round.Discards()},
             {"pf", round.PassFlags()},

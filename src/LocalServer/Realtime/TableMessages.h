@@ -11,8 +11,8 @@ namespace server::TableMessages {
 
 Dynamic GameUpdate(int action, const Dynamic& entries = {});
 
-/// A snapshot's "game": what both players may see. It shows cards only while `playing`.
-Dynamic PublicGame(const Match& match, bool playing);
+/// A snapshot's "game": what the player in `seat` may see. It shows cards only while `playing`.
+Dynamic PublicGame(const Match& match, bool playing, int seat);
 
 /// The report of the match's finished hand. `pause` is the time until the next deal.
 Dynamic EndReport(const Match& match, const std::optional<Payout>& payout, Millis pause);
