@@ -233,6 +233,28 @@ TEST_F(ProfileJourney, TheDeletionFormNamesThePlayerWithAnEscapedSession) {
     EXPECT_FALSE(log.Has(Me::Player.SessionId));
 }
 
+TEST_F(ProfileJourney, ACancelledOrRefusedConnectLeavesTheGuestAsTheyWere) {
+    SignIn();
+    Tap("SettingsButton");
+    WaitForDialogs({"SettingsDialog"});
+
+    constexpr const char* Loader = "Settings/Container/Drawer/Panel/Body/Loader";
+    Tap("ConnectButton");
+    EXPECT_TRUE(IsVisible(Loader));
+    Tap("AccountCloseButton");
+    WaitUntil("the loader has gone", [] { return !IsVisible(Loader); });
+
+    Server().SetFault("auth/mobile", {});
+    Tap("ConnectButton");
+    Tap("TestAccount0");
+    WaitUntil("the sign-in was refused", [this] { return !Server().Posts("auth/mobile").empty(); });
+    WaitUntil("the loader has gone", [] { return !IsVisible(Loader); });
+    Step(1);
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"SettingsDialog"});
+    EXPECT_EQ(SettingsManager::LastLoginType(), LoginType::Guest);
+    EXPECT_TRUE(CanTap("ConnectButton"));
+}
+
 TEST_F(ProfileJourney, AGuestConnectsFacebookWithoutAFalseRewardThenSignsOut) {
     SignIn();
     const int guestId = PlayerId();
