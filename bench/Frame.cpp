@@ -29,7 +29,7 @@ std::atomic<long> allocations = 0;
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int WarmUpFrames = 240;
+constexpr int WarmUpFrames = 60;
 constexpr int MeasuredFrames = 600;
 constexpr int DrawnFrames = 120;
 constexpr int GrowthFrames = 3600;
@@ -75,7 +75,11 @@ void MeasureTestScene(const std::chrono::time_point<Clock>& started) {
     fmt::print("start.first_frame {:.1f} ms\n", Milliseconds(Clock::now() - started));
 
     driver.Tap("OpenButton");
-    driver.Step(WarmUpFrames * Driver::FrameSeconds);
+    // Drawn as well, so that the dialog's art is rasterised before anything is counted.
+    for (int i = 0; i < WarmUpFrames; ++i) {
+        driver.Frame();
+        driver.Surface().Draw();
+    }
 
     // Each resting frame is counted on its own, and the figure is the most that any one of them allocated.
     long mostAllocations = 0;
@@ -101,8 +105,10 @@ void MeasureTestScene(const std::chrono::time_point<Clock>& started) {
     fmt::print("frame.draw_p99 {:.3f} ms\n", P99(draws));
     fmt::print("frame.draw_calls {} count\n", driver.Surface().DrawCalls());
     fmt::print("frame.rest_allocations {} count\n", mostAllocations);
-    fmt::print(stderr, "At most {} allocations in a resting update, and {} with drawing\n", mostInUpdates,
-               mostAllocations);
+    if (mostAllocations > 0) {
+        fmt::print(stderr, "At most {} allocations in a resting update, and {} with drawing\n", mostInUpdates,
+                   mostAllocations);
+    }
 
     const double settled = Megabytes("VmRSS");
     driver.Step(GrowthFrames * Driver::FrameSeconds);
