@@ -1,4 +1,5 @@
 #include "Corvane/Http.h"
+#include "Corvane/Managers/AudioManager.h"
 #include "Corvane/Model/Me.h"
 #include "Corvane/SettingsManager.h"
 #include "Game/Scripts/Util/Avatar.h"
@@ -182,7 +183,7 @@ TEST_F(ProfileJourney, ThreeRankingsAndACodeThatIsCopiedRedeemedOrRefused) {
     EXPECT_EQ(Server().Posts("addRefer").back().fields.at("code"), "NOSUCH");
 }
 
-TEST_F(ProfileJourney, OptionsOutliveTheProcess) {
+TEST_F(ProfileJourney, OptionsOutliveTheProcessAndMusicFollowsItsSwitch) {
     InEarlierRun([this] {
         SignIn();
         Tap("SettingsButton");
@@ -199,6 +200,13 @@ TEST_F(ProfileJourney, OptionsOutliveTheProcess) {
     EXPECT_TRUE(IsOn("SoundSwitch"));
     EXPECT_FALSE(IsOn("MusicSwitch"));
     EXPECT_FALSE(IsOn("FriendRequestSwitch"));
+
+    const AudioSource& music = inspect::FindAll("Corvane").at(0)->Get<AudioManager>()->music;
+    EXPECT_FALSE(music.IsPlaying());
+    Tap("MusicSwitch");
+    WaitUntil("the lobby music plays", [&] { return music.IsPlaying(); });
+    Tap("MusicSwitch");
+    WaitUntil("the music stops", [&] { return !music.IsPlaying(); });
 }
 
 TEST_F(ProfileJourney, TheNotificationRowLeadsToTheDeviceAndGoesOnceAllowed) {
