@@ -7,13 +7,15 @@
 #include "Game/Scripts/Claims/Claims.h"
 #include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
 #include "Game/Scripts/Store/StoreItem.h"
+#include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Util/UI/ErrorPulse.h"
 
 namespace {
 
+/// At the table nothing else acknowledges the new balance.
 Task<> BuyChips(Claims::Order order) {
     if (co_await Claims::Purchase(std::move(order))) {
-        Me::Player.OldMoney = Me::Player.Money;
+        TableManager::OnPurchaseSuccess();
     }
 }
 
