@@ -162,12 +162,31 @@ TEST_F(TableLifeTest, AGiftListThatArrivesAfterTheDialogClosedIsDropped) {
     const StickerNGifts& dialog = *Scenes::Find<StickerNGifts>();
     EXPECT_EQ(dialog.giftContainer->ChildCount(), 0);
     EXPECT_EQ(dialog.stickerContainer->ChildCount(), 0);
+    EXPECT_FALSE(dialog.noGifts->ActiveSelf());
 
     // The catalogue has a picture for each of its gifts, and each gets a cell.
     Tap("ChatButton");
     WaitUntil("the stickers are filled", [] { return CanTap("Sticker17"); });
     EXPECT_EQ(dialog.stickerContainer->ChildCount(), StickerNGifts::StickerCount);
     EXPECT_EQ(dialog.giftContainer->ChildCount(), static_cast<int>(dialog.giftSprites.size()));
+
+    // A second opening fills the same cells again.
+    Tap("CloseButton");
+    Tap("ChatButton");
+    WaitUntil("the stickers are filled", [] { return CanTap("Sticker17"); });
+    EXPECT_EQ(dialog.stickerContainer->ChildCount(), StickerNGifts::StickerCount);
+    EXPECT_EQ(dialog.giftContainer->ChildCount(), static_cast<int>(dialog.giftSprites.size()));
+}
+
+TEST_F(TableLifeTest, WithoutAGiftListTheGiftTabSaysSoAndStickersStillWork) {
+    Launch();
+    Server().SetFault("listgift", {});
+    SitDownWithOpponent();
+    Tap("ChatButton");
+    WaitUntil("the stickers are filled", [] { return CanTap("Sticker17"); });
+    Tap("GiftsTab");
+    WaitForText("No gifts to be had right now");
+    EXPECT_FALSE(CanTap("Gift0"));
 }
 
 TEST_F(TableLifeTest, SomeoneInvitedCanBeInvitedAgainOnlyAfterTwentySeconds) {

@@ -48,6 +48,7 @@ Node& AddGiftPanel(Node& body, StickerNGifts& dialog) {
     AddLabel(panel, "Hint", Text("Emotes.giftHint"), theme::Note, Band(Anchor::Bottom, 0, 34));
     dialog.giftContainer = AddGridList(panel, "Gifts", Filling({0, 0, 0, 44}), GiftCell, Vec2(theme::GapM)).content;
     dialog.giftItem = BuildGiftCell;
+    dialog.noGifts = AddEmptyState(panel, "redeem", Text("Emotes.noGifts"));
     dialog.loader = AddLoader(panel);
     return panel;
 }

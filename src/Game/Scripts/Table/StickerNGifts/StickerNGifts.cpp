@@ -60,6 +60,9 @@ Task<> StickerNGifts::Refresh() {
 
 void StickerNGifts::FillGifts(const std::vector<Gifts::Gift>& gifts) {
     const size_t shown = std::min(gifts.size(), giftSprites.size());
+    if (noGifts) {
+        noGifts->SetActive(shown == 0);
+    }
     while (_giftItemList.size() < shown) {
         _giftItemList.emplace_back(Instantiate(giftItem, *giftContainer));
     }

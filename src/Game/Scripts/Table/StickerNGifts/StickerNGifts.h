@@ -41,6 +41,8 @@ public:
     Template<StickerItem> stickerItem;
     Template<GiftItem> giftItem;
     Ref<Node> loader;
+    /// Shown when the catalogue brought no gift. Optional.
+    Ref<Node> noGifts;
     Ref<Node> giftContainer;
     Ref<Node> stickerContainer;
     /// By catalogue position. A gift without a picture gets no cell.
