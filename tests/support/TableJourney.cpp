@@ -170,11 +170,14 @@ void TableJourney::ExpectScoresAgree(const server::TableView& view) {
     EXPECT_EQ(Manager().opponentSeat->seatScore->score, view.opponentScore);
 }
 
+/// Waits for the card to lie still too: one that is still flying in may pass over another.
 Vec2 TableJourney::PointOf(const Card& card) {
-    const auto point = inspect::PressPointOf(card.GetNode());
-    if (!point) {
-        throw std::runtime_error(fmt::format("Nothing reaches the card {}", card.No()));
-    }
+    constexpr float Stillness = 1;
+    std::optional<Vec2> point;
+    WaitUntil(fmt::format("the card {} lies still", card.No()), [&] {
+        const auto before = std::exchange(point, inspect::PressPointOf(card.GetNode()));
+        return before && point && glm::distance(*before, *point) < Stillness;
+    });
     return *point;
 }
 

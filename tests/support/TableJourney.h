@@ -43,8 +43,8 @@ protected:
 
     // Points on the screen.
 
-    /// Where a press reaches the card; fails when nothing does.
-    static Vec2 PointOf(const Card& card);
+    /// Where a press reaches the card, once it lies still.
+    Vec2 PointOf(const Card& card);
     static Vec2 ScreenPointOf(const Node& node);
     /// Over the discard pile, well above the hand.
     static Vec2 OverDiscards();

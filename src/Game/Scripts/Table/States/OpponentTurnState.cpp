@@ -13,6 +13,8 @@ Task<> OpponentTurnState::Enter() {
     if (IsUpCardLocked()) {
         cards.throwPile->LockLastCard();
     }
+    // Also when the opponent starts the hand: the server keeps the order of the hand, for a snapshot to lay out.
+    cards.OnHandChanged = std::bind_front(&TableManager::SendHandData, &table);
     cards.OnHandDeadWoodChanged = [this](int, int deadwood) { Ui().UpdateDeadWoodLabel(deadwood); };
     cards.OnTryToPickCard.Add(
         this, [this](Card&) { Gsm().gamePlayWarnings->Refresh(GamePlayWarnings::TableWarning::NotYourTurn); });
