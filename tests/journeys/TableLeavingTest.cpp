@@ -1,0 +1,76 @@
+#include "Corvane/SettingsManager.h"
+#include "support/TableJourney.h"
+
+namespace {
+
+class TableLeavingTest : public TableJourney {
+protected:
+    /// The opponent has gone: the table is cleared and waits for another, who comes and plays.
+    void ExpectTableWaitsAndFillsAgain() {
+        WaitForText("Your opponent left the table", 2);
+        WaitForState("WaitingState");
+        Step(0.5);
+        EXPECT_EQ(Cards().handController->HandCount(), 0);
+        EXPECT_EQ(Cards().deckPile->Count(), 0);
+        EXPECT_EQ(Cards().throwPile->Count(), 0);
+        EXPECT_EQ(Cards().opponentPile->Count(), 0);
+        WaitForState("StartingState", 2 * Patience);
+        WaitForState("DealingState", 2 * Patience);
+    }
+
+    void OpenMenuAndLeave() {
+        Tap("MenuButton");
+        WaitForDialogs({"TableMenu"});
+        Tap("LeaveTableButton");
+    }
+};
+
+TEST_F(TableLeavingTest, TheOpponentQuitsDuringTheDealAndDuringATurn) {
+    SitDown();
+    WaitForState("DealingState", 4 * Patience);
+    Step(0.5);
+    Server().MakeOpponentQuit(PlayerId());
+    ExpectTableWaitsAndFillsAgain();
+
+    WaitForMyTurn(2 * Patience);
+    Server().MakeOpponentQuit(PlayerId());
+    ExpectTableWaitsAndFillsAgain();
+}
+
+TEST_F(TableLeavingTest, LeavingDuringAHandAsksFirstAndTheMenuSwitchesTheOptions) {
+    SitDown();
+    WaitForMyTurn(4 * Patience);
+
+    Tap("MenuButton");
+    WaitForDialogs({"TableMenu"});
+    const bool sounds = SettingsManager::Get(Options::SoundEffect);
+    Tap("SoundSwitch");
+    EXPECT_EQ(SettingsManager::Get(Options::SoundEffect), !sounds);
+    Tap("SoundSwitch");
+    EXPECT_EQ(SettingsManager::Get(Options::SoundEffect), sounds);
+    Tap("LeaveTableButton");
+    WaitForDialogs({"SureToExit"});
+    Tap("StayButton");
+    WaitForDialogs({});
+    EXPECT_EQ(State(), "PlayerTurnState");
+
+    OpenMenuAndLeave();
+    WaitForDialogs({"SureToExit"});
+    Tap("ConfirmLeaveButton");
+    WaitForScene("LobbyScene");
+    WaitForState("IdleState");
+    EXPECT_FALSE(Server().TableOf(PlayerId()).has_value());
+}
+
+TEST_F(TableLeavingTest, LeavingBetweenMatchesAsksNothing) {
+    SignIn();
+    Server().SetHouseJoins(false);
+    SitDown();
+    WaitForState("WaitingState", 2 * Patience);
+    OpenMenuAndLeave();
+    WaitForScene("LobbyScene");
+    EXPECT_THAT(Dialogs(), testing::Not(testing::Contains("SureToExit")));
+    EXPECT_FALSE(Server().TableOf(PlayerId()).has_value());
+}
+
+} // namespace
