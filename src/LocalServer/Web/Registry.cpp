@@ -42,7 +42,7 @@ std::optional<Registry::Admission> Registry::SignIn(const Proof& proof) {
         {"test-token-100001", "Robin Hale", 100'001},
         {"test-token-100002", "Sam Okafor", 100'002},
         {"test-token-100003", "Mika Lind", 100'003},
-        {"test-apple-token", "Alex Rowan"},
+        {"test-apple-token", "Alex Appleby"},
     };
     const auto* social = std::ranges::find_if(TestAccounts, [&](const SocialAccount& account) {
         return account.token == (account.faceId != 0 ? proof.facebookToken : proof.appleToken);
