@@ -16,7 +16,7 @@
 namespace {
 
 constexpr const char* ScreenSize = "1600x1000x24";
-constexpr int ConnectionAttempts = 50;
+constexpr int ConnectionAttempts = 150;
 
 bool Installed(const char* program) {
     return std::system(fmt::format("command -v {} >/dev/null 2>&1", program).c_str()) == 0;
