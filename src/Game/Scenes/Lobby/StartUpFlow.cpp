@@ -173,7 +173,7 @@ StayUpToDateManager& BuildStayUpToDateDialog(Node& parent) {
     AddIcon(frame.body, "notifications_active", At(Anchor::Top, {0, -10}, {96, 96}), theme::Gold);
     AddLabel(frame.body, "Text", Entry("updates"), theme::Body.Wrapped(), Band(Anchor::Top, -120, 100, 20));
     Node& buttons = AddRow(frame.body, "Buttons", Band(Anchor::Bottom, 0, 84), theme::GapL);
-    AddButton(buttons, "LaterButton", Text("Common.later"), Tone::Blue, Sized({280, 84}))
+    AddButton(buttons, "LaterButton", Entry("later"), Tone::Blue, Sized({280, 84}))
         .onClick.Add(dialog, &StayUpToDateManager::Later);
     AddButton(buttons, "EnableButton", Entry("enable"), Tone::Green, Sized({320, 84}))
         .onClick.Add(dialog, &StayUpToDateManager::Enable);
