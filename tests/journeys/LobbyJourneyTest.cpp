@@ -4,6 +4,7 @@
 #include "Corvane/Model/Lobbies.h"
 #include "Corvane/Model/Me.h"
 #include "Game/Scenes/ShineEffectTestScene/OfferScroll.h"
+#include "Game/Scripts/Lobby/LobbyButtons/LeadersButton.h"
 #include "Game/Scripts/Lobby/LobbyManager.h"
 #include "Game/Scripts/Lobby/TableList/TableListScroll.h"
 #include "Game/Scripts/Table/TableManager.h"
@@ -203,6 +204,16 @@ TEST_F(LobbyJourney, PlayNowAgainstASilentServerFallsBackToAWorkingLobby) {
     EXPECT_EQ(Scenes::ActiveName(), "LobbyScene");
     EXPECT_TRUE(Corvane::Instance->audioManager->music.IsPlaying());
     EXPECT_FALSE(secondExit) << "an exit under way keeps its own command";
+    const auto tickerRows = [] {
+        std::vector<float> heights;
+        for (const auto& row : Scenes::Find<LeadersButton>()->leaderRows) {
+            heights.push_back(row.node->AnchoredPosition().y);
+        }
+        return heights;
+    };
+    const std::vector<float> rows = tickerRows();
+    Step(3);
+    EXPECT_NE(tickerRows(), rows) << "the leaders ticker runs again after the tweens were stopped";
 
     Server().SetSilent(false);
     TableManager::Source.clear();
@@ -311,6 +322,7 @@ TEST_F(LobbyJourney, AKillDuringThePreloadsIsShownOnceTheLobbyOpens) {
     EXPECT_EQ(Scenes::ActiveName(), "LoginScene");
     Server().Kill(PlayerId());
     Step(0.5);
+    EXPECT_FALSE(IsVisible("ConnectionOverlay/Dialog")) << "the login tells of its connection itself";
     Server().ClearFaults();
     WaitForScene("LobbyScene");
     WaitForOverlay("Disconnected");
