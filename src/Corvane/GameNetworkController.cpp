@@ -67,9 +67,8 @@ void GameNetworkController::OnUpdateTable(const Dynamic& message) {
 }
 
 void GameNetworkController::OnUpdateBonus(const std::string& bonusId, const Dynamic* information) {
-    if (information) {
-        Bonus::Update(bonusId, *information);
-    }
+    // An entry that is no map replaces nothing, but still tells that this player's bonuses have arrived.
+    Bonus::Update(bonusId, information ? *information : Dynamic());
     Me::UpdatePlayCount(false);
 }
 
