@@ -4,6 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "Corvane/Model/Lobbies.h"
+#include "Corvane/Model/Me.h"
+#include "Game/Scenes/Lobby/CreateTableDialog.h"
+#include "Platform/Data/Preferences.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/TextInput.h"
+#include "Platform/UI/Toggle.h"
+#include "support/DataDirectory.h"
+#include "support/InterfaceTest.h"
+
 namespace {
 
 using Manager = CreateTableManager;
@@ -57,4 +67,67 @@ TEST(CreateTableManager, StoresTheChoicesUnderTheirOwnNamesInOrder) {
     EXPECT_FALSE(read.StraightGin);
 }
 
+class CreateTableDialogTest : public InterfaceTest {
+protected:
+    CreateTableDialogTest() { Me::Player.Money = 12'345; }
+    ~CreateTableDialogTest() override {
+        Lobbies::List.clear();
+        Lobbies::CurrentLobbyId.clear();
+        Preferences::DeleteKey(Manager::StorageKey);
+    }
+
+    static void EnterLobby(std::string scores) {
+        auto lobby = std::make_shared<Lobbies::Lobby>();
+        lobby->Id = "0";
+        lobby->Params.MinBet = 100;
+        lobby->Params.MaxBet = 5'000;
+        lobby->Params.ScoreListString = std::move(scores);
+        Lobbies::List = {lobby};
+        Lobbies::CurrentLobbyId = "0";
+    }
+
+    std::vector<bool> Offered() const {
+        std::vector<bool> offered;
+        for (const auto& toggle : dialog.scoreToggles) {
+            offered.push_back(toggle->Interactable());
+        }
+        return offered;
+    }
+
+    /// The choices are saved to the device when the dialog closes.
+    DataDirectory data;
+    Manager& dialog = BuildCreateTableDialog(screen);
+};
+
 } // namespace
+
+TEST_F(CreateTableDialogTest, OffersTheLobbysScoresAndFallsBackToTheFirstForOneItLacks) {
+    Preferences::SetString(Manager::StorageKey, R"({"Score":999,"StraightGin":true,"Rush":false,"Joker":true})");
+    EnterLobby("100,250");
+    dialog.TestOpen();
+    Seconds(0.5);
+    EXPECT_EQ(Offered(), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(dialog.GetScore(), 100);
+    EXPECT_EQ(dialog.GetFlags(), TableKind::StraightGinBit | TableKind::JokerBit);
+    EXPECT_EQ(dialog.Bet(), 1'200);
+    dialog.TestClose();
+    Seconds(0.5);
+
+    EnterLobby("50,100,250");
+    dialog.TestOpen();
+    Seconds(0.5);
+    EXPECT_EQ(Offered(), (std::vector<bool>{true, true, true})) << "a toggle is enabled again";
+    EXPECT_EQ(dialog.GetScore(), 100) << "the closing stored the score that was chosen";
+}
+
+TEST_F(CreateTableDialogTest, ATypedBetIsReadWithItsSeparatorsAndKeptWithinTheLimits) {
+    EnterLobby("100");
+    dialog.TestOpen();
+    Seconds(0.5);
+    for (const auto& [typed, bet] : std::vector<std::pair<std::string, int64_t>>{
+             {"2,750", 2'750}, {"9,999,999", 5'000}, {"letters", 100}, {"1.500", 1'500}}) {
+        dialog.OnBetEndEdit(typed);
+        EXPECT_EQ(dialog.Bet(), bet) << typed;
+        EXPECT_EQ(Manager::ReadBet(dialog.inputField->String()), bet) << "shown as " << dialog.inputField->String();
+    }
+}
