@@ -5,6 +5,7 @@
 #include "Game/Scripts/Util/Locale.h"
 #include "Game/Scripts/Util/SpriteFrameUpdater.h"
 #include "Game/Scripts/Util/UI/FlagImage.h"
+#include "Game/Scripts/Util/UI/UIExtensions.h"
 #include "Game/Scripts/Util/UI/UINotificationBadge.h"
 #include "Game/Scripts/Util/Utils.h"
 #include "Game/Tooltip/LevelTooltip.h"
@@ -138,4 +139,22 @@ TEST_F(WidgetsTest, TheLevelTooltipShowsThePercentWithinTheLevelAndNeverWrapsSho
         EXPECT_EQ(IntOf(*tooltip.progress), percent) << xp;
         EXPECT_EQ(tooltip.lv->String(), "12");
     }
+}
+
+TEST_F(WidgetsTest, PartialUpdatesChangeOnlyWhatTheyAreGiven) {
+    Node& rect = AddNode("Rect").SetAnchoredPosition({3, 4});
+    UIExtensions::SetAnchoredPosition(rect, std::nullopt, 9.0f);
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(3, 9));
+    UIExtensions::SetAnchoredPosition(rect);
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(3, 9));
+    UIExtensions::SetAnchoredPosition(nullptr, 1.0f);
+
+    auto& image = AddNode("Picture").Add<Image>(Sprite(), Color(0.2f, 0.4f, 0.6f, 1));
+    UIExtensions::SetTransparency(image, 0.5f);
+    EXPECT_EQ(image.Tint(), Color(0.2f, 0.4f, 0.6f, 0.5f));
+    auto& label = AddNode("Words").Add<Label>();
+    const Color before = label.Tint();
+    UIExtensions::SetTransparency(label, 0.5f);
+    EXPECT_EQ(label.Tint(), before);
+    UIExtensions::SetTransparency(nullptr, 0.5f);
 }
