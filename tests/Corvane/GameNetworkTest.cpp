@@ -170,6 +170,14 @@ TEST_F(GameNetworkTest, TriesThePortsInTurnAndGivesUp) {
     EXPECT_EQ(attemptsAt(other), 4);
 }
 
+TEST_F(GameNetworkTest, GivesASinglePortFourAttempts) {
+    const ScriptedPeer closed;
+    Connect({closed.Port()});
+    RunUntil(State::Disconnected);
+    EXPECT_EQ(log.Count(fmt::format("127.0.0.1:{}", closed.Port())), 4);
+    EXPECT_THAT(outcomes, ElementsAre(false));
+}
+
 TEST_F(GameNetworkTest, RefusesPortsThatMakeNoSense) {
     Connect({});
     Connect({5050, 70000});
