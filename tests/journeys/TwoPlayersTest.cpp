@@ -71,10 +71,12 @@ protected:
             if (Cards().dragController->canPickCardFromDeck) {
                 TapStock();
             }
-        } else if (Cards().dragController->canThrowCard) {
+        } else if (Cards().dragController->canThrowCard && !_finishSent && CanTap("SortButton")) {
             Tap("SortButton");
             Step(0.5);
             if (CanTap("ActionButton")) {
+                // The hand stays on turn until the server's report of its end comes back.
+                _finishSent = true;
                 TapActionButton();
             } else {
                 Discard(DearestDeadwood());
@@ -82,6 +84,8 @@ protected:
         }
         Step(0.3);
     }
+
+    bool _finishSent = false;
 
     static int DearestDeadwood() {
         const HandController& hand = *Cards().handController;
