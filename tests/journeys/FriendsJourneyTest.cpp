@@ -205,6 +205,12 @@ TEST_F(FriendsJourney, AChatKeepsWhatIsTypedAndItsDaysAndSurvivesAFailedSend) {
     WaitForText("Fresh start");
     EXPECT_TRUE(IsVisible("MyMessage"));
     EXPECT_FALSE(IsVisible("TheirMessage"));
+
+    // Back in the list, the row no longer counts the message that was read.
+    Tap("ChatDialog/Container/Panel/CloseButton");
+    WaitForDialogs({"FriendsManager"});
+    WaitForPressPoint("ChatButton");
+    EXPECT_FALSE(IsVisible("ChatButton/Badge"));
 }
 
 } // namespace

@@ -107,7 +107,7 @@ void AddTabs(Node& body, FriendsManager& dialog) {
 
 FriendsManager& BuildFriendsDialog(const LobbyLayout& layout) {
     SocialManager& bar = SocialBarOf(layout);
-    const SocialPage<FriendsManager> page(layout, "FriendsDialog", Text("Friends.title"));
+    const SocialPage<FriendsManager> page(layout, "FriendsDialog", Text("Friends.heading"));
     FriendsManager& dialog = page.dialog;
     dialog.socialManager = bar;
     bar.tabDialogs[SocialManager::FriendsTab] = dialog;
