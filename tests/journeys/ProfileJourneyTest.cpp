@@ -1,5 +1,6 @@
 #include "Corvane/Http.h"
 #include "Corvane/Managers/AudioManager.h"
+#include "Corvane/Model/Friends.h"
 #include "Corvane/Model/Me.h"
 #include "Corvane/SettingsManager.h"
 #include "Game/Scripts/Util/Avatar.h"
@@ -181,6 +182,30 @@ TEST_F(ProfileJourney, ThreeRankingsAndACodeThatIsCopiedRedeemedOrRefused) {
     Tap("RedeemButton");
     WaitForText("Nobody has that code");
     EXPECT_EQ(Server().Posts("addRefer").back().fields.at("code"), "NOSUCH");
+}
+
+TEST_F(ProfileJourney, ARedeemedCodeMakesItsOwnerAFriendAtOnce) {
+    SignIn();
+    ScriptedClient bob(*Game().Server(), "bob");
+    bob.Join();
+    const std::string code = bob.Take("player")["player"]["referral"].ToString();
+    ASSERT_FALSE(code.empty());
+
+    Tap("ReferralButton");
+    WaitForDialogs({"ReferralManager"});
+    Tap("RedeemTab");
+    Fill("ReferralCodeField", code);
+    Tap("RedeemButton");
+    WaitForText(fmt::format("Code accepted! {} is now your friend.", Server().Name(bob.Id())));
+    const auto listed = Friends::GetFriendById(bob.Id());
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->Relation(), Relation::Friend);
+    EXPECT_TRUE(Server().AreFriends(Me::Player.Id, bob.Id()));
+
+    Tap("SocialFriendsTab");
+    WaitForDialogs({"FriendsManager"});
+    WaitForText(Server().Name(bob.Id()));
+    EXPECT_TRUE(IsVisible("ChatButton"));
 }
 
 TEST_F(ProfileJourney, OptionsOutliveTheProcessAndMusicFollowsItsSwitch) {
