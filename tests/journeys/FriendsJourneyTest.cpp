@@ -184,6 +184,7 @@ TEST_F(FriendsJourney, AChatKeepsWhatIsTypedAndItsDaysAndSurvivesAFailedSend) {
     Tap("SendButton");
     WaitForText("Your message was not sent");
     EXPECT_EQ(TextOf("MessageField"), "Lost?");
+    EXPECT_FALSE(log.Has("Lost?"));
     EXPECT_EQ(std::ranges::count_if(Server().Commands(Me::Player.Id),
                                     [](const Dynamic& command) { return command["c"] == NudgeCommand; }),
               nudges);
