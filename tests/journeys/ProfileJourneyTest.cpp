@@ -297,11 +297,20 @@ TEST_F(ProfileJourney, AGuestConnectsFacebookWithoutAFalseRewardThenSignsOut) {
     Tap("ConnectButton");
     Tap("TestAccount0");
     WaitForDialogs({});
-    WaitUntil("the player is connected again", [&] { return Me::Player.OldMoney == Me::Player.Money; });
+    // The balance that the new connection reports first is the account's, not a gain.
+    constexpr int64_t Moved = 700;
+    WaitUntil("the old connection has closed", [&] { return !Server().IsOnline(guestId); });
+    Server().SetMoney(guestId, money + Moved);
+    WaitUntil("the player is connected again", [&] { return Me::Player.Money == money + Moved; });
     WaitForState("IdleState");
     EXPECT_EQ(SettingsManager::LastLoginType(), LoginType::Facebook);
-    EXPECT_EQ(Me::Player.Money, money);
     EXPECT_EQ(PlayerId(), guestId);
+    // The lobby counts up a gain whenever it comes back to rest, so give it the chance.
+    Tap("SettingsButton");
+    WaitForDialogs({"SettingsDialog"});
+    Tap("Settings/Container/Drawer/Panel/CloseButton");
+    WaitForDialogs({});
+    WaitForState("IdleState");
     bool celebrated = false;
     for (int frame = 0; frame < 180; ++frame) {
         Game().Frame();
