@@ -106,6 +106,17 @@ TEST_F(ProfileJourney, ABoughtAvatarIsPaidForOnceAndShownEverywhere) {
     const Node& current = *inspect::FindAll("AvatarCell").at(1);
     EXPECT_TRUE(current.Find("Selected")->ActiveSelf());
     EXPECT_FALSE(current.Find("PriceTag")->ActiveSelf());
+
+    // The table shows it on the player's own seat.
+    Tap("ProfileCard/Container/Panel/CloseButton");
+    WaitForDialogs({});
+    Tap("PlayNowButton");
+    WaitForScene("TableScene");
+    WaitUntil("the seat shows it", [] {
+        const auto seats = inspect::FindAll("PlayerSeat");
+        const Node* picture = seats.empty() ? nullptr : seats.front()->Find("Avatar");
+        return picture && picture->Get<Avatar>()->Id() == CheapestSoldAvatar;
+    });
 }
 
 TEST_F(ProfileJourney, ACodeRedeemedBeforeItsLevelIsExplainedWithoutAsking) {
