@@ -129,6 +129,20 @@ TEST_F(LobbyShopTest, OffersShowOneAtATimeSkipWhatHasNoArtworkAndComeFromTheCach
     WaitForDialogs({"LobbyOfferManager"});
     WaitForPressPoint("BuyButton0");
     EXPECT_THAT(ShownOffers(), testing::ElementsAre("Three times the chips"));
+    Tap("CloseButton");
+    WaitForState("SpecialOfferState");
+    WaitForPressPoint("BuyButton0");
+    Tap("CloseButton");
+    WaitForState("IdleState");
+
+    // A picture of the lobby's carousel opens its offer alone, and closing it leaves the lobby idle.
+    Tap("Content/Offer0/Holder");
+    WaitForDialogs({"LobbyOfferManager"});
+    WaitForPressPoint("BuyButton0");
+    EXPECT_EQ(ShownOffers().size(), 1u) << testing::PrintToString(ShownOffers());
+    Tap("CloseButton");
+    WaitForDialogs({});
+    EXPECT_EQ(State(), "IdleState");
 }
 
 class MissionsTest : public LobbyShopTest {

@@ -1,3 +1,5 @@
+#include "Corvane/Managers/PushNotificationManager.h"
+#include "Corvane/Model/DateTime.h"
 #include "Corvane/Model/Me.h"
 #include "support/Journey.h"
 
@@ -45,6 +47,13 @@ TEST_F(StartUpFlowTest, ANewPlayerIsGuidedThenPromptedInTheRemoteOrderAndNotAgai
         ReachLobby();
         ExpectStep("TutorialState", "Tutorial");
         Tap("HelloButton");
+        // The guide's play-now button stands exactly over the lobby's own.
+        const Rect copy = NodeNamed("Tutorial/Container/PlayNowButton").WorldRect();
+        const Rect original = NodeNamed("PlayButtons/PlayNowButton").WorldRect();
+        EXPECT_NEAR(copy.min.x, original.min.x, 0.5f);
+        EXPECT_NEAR(copy.min.y, original.min.y, 0.5f);
+        EXPECT_NEAR(copy.max.x, original.max.x, 0.5f);
+        EXPECT_NEAR(copy.max.y, original.max.y, 0.5f);
         Tap("PlayNowButton");
         WaitForScene("TableScene");
         EXPECT_TRUE(Me::PlayedTutorial());
@@ -95,4 +104,35 @@ TEST_F(StartUpFlowTest, StepsThatAreNotDuePassStraightToIdle) {
     settings = R"({"remote": {"lobby_flow_order": [4, 5, 6, 7, 2]}})";
     ReachLobby();
     ExpectIdleWithNothingOpen();
+}
+
+TEST_F(StartUpFlowTest, TurningNotificationsOnOpensTheDeviceSettingsAndThePromptTimesAreKept) {
+    settings = R"({"remote": {
+        "lobby_flow_order": [7, 6],
+        "rate_config": {"MinWinStreak": 0, "IntervalInMinutes": 600, "MinLevel": 0},
+        "stay_up_to_date_config": {"MinWinStreak": 0, "IntervalInMinutes": 600}}})";
+    InEarlierRun([this] {
+        const DateTime before = DateTime::Now();
+        ReachLobby();
+        ExpectStep("StayUpToDateState", "StayUpToDateManager");
+        Tap("EnableButton");
+        WaitUntil("the device's notification settings open", [] { return CanTap("NotificationsSwitch"); });
+        Tap("NotificationsSwitch");
+        Tap("NotificationsDoneButton");
+        WaitUntil("the notifications are allowed", [] { return PushNotificationManager::NotificationEnabled; });
+
+        // The rate prompt closes itself; both prompts keep the time they opened.
+        WaitForState("RateState");
+        ExpectIdleWithNothingOpen();
+        for (const DateTime shown : {Me::LastStayUpToDateShowTime(), Me::LastRateShowTime()}) {
+            EXPECT_GE(shown, before);
+            EXPECT_LE(shown, DateTime::Now());
+        }
+        EXPECT_LE(Me::LastStayUpToDateShowTime(), Me::LastRateShowTime());
+    });
+    ReachLobby();
+    ExpectIdleWithNothingOpen();
+    EXPECT_GT(Me::LastRateShowTime(), DateTime{});
+    EXPECT_LE(Me::LastRateShowTime(), DateTime::Now());
+    EXPECT_GT(Me::LastStayUpToDateShowTime(), DateTime{});
 }

@@ -54,7 +54,8 @@ Label& AddSpeech(Node& bubble, Text text,
     return AddLabel(bubble, "Text", std::move(text), theme::Body.Sized(32).Wrapped(), spot);
 }
 
-Tutorial& BuildTutorial(Node& parent, LobbyManager& manager) {
+Tutorial& BuildTutorial(Node& parent, const LobbyLayout& lobby) {
+    LobbyManager& manager = *lobby.manager;
     Stage stage = AddStage(parent, "Tutorial");
     auto& tutorial = stage.root.Add<Tutorial>();
     tutorial.container = stage.container;
@@ -83,10 +84,11 @@ Tutorial& BuildTutorial(Node& parent, LobbyManager& manager) {
     playNow.SetActive(false);
     tutorial.secondMessagePopUp = playNow;
 
-    const Spot buttonSpot = At(Anchor::Left, {BubbleSpot.position.x - BubbleSize.x / 2 + 195 + 160, -110}, {390, 136});
-    tutorial.playNowButton = [&manager, buttonSpot](Node& parent) -> Node& {
-        return AddPlayNowButton(parent, manager, buttonSpot).GetNode();
+    Node& original = lobby.playNowButton->GetNode();
+    tutorial.playNowButton = [&manager, &original](Node& parent) -> Node& {
+        return AddPlayNowButton(parent, manager, Sized(original.Size())).GetNode();
     };
+    tutorial.playNowButtonOriginal = original;
     Image& glow = AddImage(stage.container, "PlayNowGlow", art::SoftShadow(40), Sized({390 + 60, 136 + 60}));
     glow.GetNode().SetActive(false);
     tutorial.playNowButtonHighlighter = glow;
@@ -196,7 +198,7 @@ void AddStartUpFlow(const LobbyLayout& lobby) {
     auto* offers = dialogs.GetInChildren<LobbyOfferManager>();
     auto* missions = dialogs.GetInChildren<MissionManager>();
 
-    AddStep<TutorialState>(flow, FirstGame).tutorial = BuildTutorial(dialogs, *lobby.manager);
+    AddStep<TutorialState>(flow, FirstGame).tutorial = BuildTutorial(dialogs, lobby);
     AddStep<DailyBonusTutorialState>(flow, BonusGuide).tutorial = BuildDailyBonusTutorial(dialogs, lobby);
     AddStep<MissionsTutorialState>(flow, MissionsGuide).tutorial = BuildMissionsTutorial(dialogs, lobby, *missions);
     AddStep<OfferState>(flow, StandardOffers).offerManager = offers;

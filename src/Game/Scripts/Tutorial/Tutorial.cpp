@@ -42,6 +42,7 @@ void Tutorial::SetPlayNowButton() {
     }
     Node& copy = Instantiate(playNowButton, *container);
     _playNowBut = copy;
+    CoverOriginal();
     copy.SetActive(false);
     Button* button = copy.Get<Button>();
     if (!button) {
@@ -49,6 +50,27 @@ void Tutorial::SetPlayNowButton() {
         return;
     }
     button->onClick.Add(*this, &Tutorial::OnClickPlayNowButton);
+}
+
+void Tutorial::CoverOriginal() {
+    if (!_playNowBut || !playNowButtonOriginal) {
+        return;
+    }
+    Node& copy = *_playNowBut;
+    const Node& original = *playNowButtonOriginal;
+    const Vec3 parentScale = copy.Parent()->WorldScale();
+    if (parentScale.x == 0 || parentScale.y == 0) {
+        return;
+    }
+    copy.SetAnchors(Anchor::Center, Anchor::Center).SetPivot(original.Pivot()).SetSizeDelta(original.Size());
+    copy.SetRotation(original.Rotation()).SetLocalScale(Vec3(Vec2(original.WorldScale()) / Vec2(parentScale), 1));
+    copy.SetPosition(original.Position());
+}
+
+void Tutorial::OnLateFrame() {
+    if (_playNowBut && _playNowBut->ActiveInHierarchy()) {
+        CoverOriginal();
+    }
 }
 
 void Tutorial::HelloSequence() {

@@ -34,6 +34,8 @@ public:
     Ref<Node> helloButton;
     /// Makes the play-now button, with its own way to a game.
     Template<Node> playNowButton;
+    /// The lobby's own play-now button: the copy sits exactly over it.
+    Ref<Node> playNowButtonOriginal;
     Ref<Image> playNowButtonHighlighter;
     Ref<Node> girlLight;
     Ref<Locale> playNowOnlinePlayersLocale;
@@ -50,6 +52,9 @@ public:
 private:
     void OnOpen() override;
     void OnClose() override;
+    /// Keeps the copy over the original when the lobby's layout moves it (a resized window).
+    void OnLateFrame() override;
+    void CoverOriginal();
 
     Sequence _helloSequence;
     GuideBlink _eyeAnimation;

@@ -164,3 +164,28 @@ TEST_F(FirstTutorialTest, ThePlayNowCopyMarksTheTutorialPlayed) {
     tutorial.PlayNowCopy()->Get<Button>()->onClick();
     EXPECT_TRUE(Me::PlayedTutorial());
 }
+
+TEST_F(FirstTutorialTest, ThePlayNowCopyCoversTheLobbysOwnButtonWhereverTheLayoutMovesIt) {
+    Node& row = Box(screen, {900, 140}, {120, -300});
+    row.SetLocalScale(0.8f);
+    Node& original = Box(row, {390, 136}, {-200, 10});
+    tutorial.playNowButtonOriginal = original;
+    tutorial.container->Stretch();
+    const auto expectCovered = [&] {
+        const Rect copy = tutorial.PlayNowCopy()->WorldRect();
+        const Rect under = original.WorldRect();
+        EXPECT_NEAR(copy.min.x, under.min.x, 0.01f);
+        EXPECT_NEAR(copy.min.y, under.min.y, 0.01f);
+        EXPECT_NEAR(copy.max.x, under.max.x, 0.01f);
+        EXPECT_NEAR(copy.max.y, under.max.y, 0.01f);
+    };
+    tutorial.TestOpen();
+    expectCovered();
+
+    tutorial.OnClickHelloButton();
+    // A resized window lays the lobby out anew.
+    row.SetLocalScale(1.2f);
+    original.SetAnchoredPosition({150, -20});
+    Frames();
+    expectCovered();
+}
