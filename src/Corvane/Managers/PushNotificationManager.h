@@ -18,6 +18,8 @@ public:
     static void UpdateNotificationStatus();
     static bool IsPushNotificationEnabledInDeviceSettings();
     static void OpenDeviceSettingsPage() { _instance->VisitSettingsPage().Forget(); }
+    /// The same; ends when the player is back from the page.
+    static Task<> VisitDeviceSettingsPage() { return _instance->VisitSettingsPage(); }
 
 private:
     Task<> RequestPermission();

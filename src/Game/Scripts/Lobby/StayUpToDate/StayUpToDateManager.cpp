@@ -3,6 +3,10 @@
 #include "Corvane/Managers/PushNotificationManager.h"
 
 void StayUpToDateManager::Enable() {
-    PushNotificationManager::OpenDeviceSettingsPage();
+    CloseAfterSettings().Forget();
+}
+
+Task<> StayUpToDateManager::CloseAfterSettings() {
+    co_await PushNotificationManager::VisitDeviceSettingsPage();
     Close();
 }
