@@ -112,27 +112,27 @@ TEST_F(StartUpFlowTest, TurningNotificationsOnOpensTheDeviceSettingsAndThePrompt
         "rate_config": {"MinWinStreak": 0, "IntervalInMinutes": 600, "MinLevel": 0},
         "stay_up_to_date_config": {"MinWinStreak": 0, "IntervalInMinutes": 600}}})";
     InEarlierRun([this] {
-        const DateTime before = DateTime::Now();
         ReachLobby();
         ExpectStep("StayUpToDateState", "StayUpToDateManager");
         Tap("EnableButton");
         WaitUntil("the device's notification settings open", [] { return CanTap("NotificationsSwitch"); });
+        const DateTime settingsSeen = DateTime::Now();
+        Step(2);
+        EXPECT_EQ(State(), "StayUpToDateState") << "the next prompt waits for the player's return";
         Tap("NotificationsSwitch");
         Tap("NotificationsDoneButton");
         WaitUntil("the notifications are allowed", [] { return PushNotificationManager::NotificationEnabled; });
 
-        // The rate prompt closes itself; both prompts keep the time they opened.
+        // Each prompt keeps the time it opened: the rate prompt after the player's return.
         WaitForState("RateState");
+        const DateTime rateSeen = DateTime::Now();
+        EXPECT_LE(Me::LastStayUpToDateShowTime(), settingsSeen);
+        EXPECT_GT(Me::LastRateShowTime(), settingsSeen);
+        EXPECT_LE(Me::LastRateShowTime(), rateSeen);
         ExpectIdleWithNothingOpen();
-        for (const DateTime shown : {Me::LastStayUpToDateShowTime(), Me::LastRateShowTime()}) {
-            EXPECT_GE(shown, before);
-            EXPECT_LE(shown, DateTime::Now());
-        }
-        EXPECT_LE(Me::LastStayUpToDateShowTime(), Me::LastRateShowTime());
     });
     ReachLobby();
     ExpectIdleWithNothingOpen();
-    EXPECT_GT(Me::LastRateShowTime(), DateTime{});
-    EXPECT_LE(Me::LastRateShowTime(), DateTime::Now());
+    EXPECT_GT(Me::LastRateShowTime(), DateTime{}) << "stored across the restart";
     EXPECT_GT(Me::LastStayUpToDateShowTime(), DateTime{});
 }

@@ -38,6 +38,8 @@ void Tutorial::OnClose() {
 
 void Tutorial::SetPlayNowButton() {
     if (_playNowBut) {
+        // The glow went under the old copy; it must not go with it.
+        playNowButtonHighlighter->GetNode().SetParent(*container, Keep::LocalValues);
         _playNowBut->Destroy();
     }
     Node& copy = Instantiate(playNowButton, *container);

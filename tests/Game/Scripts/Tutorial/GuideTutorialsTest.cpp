@@ -189,3 +189,16 @@ TEST_F(FirstTutorialTest, ThePlayNowCopyCoversTheLobbysOwnButtonWhereverTheLayou
     Frames();
     expectCovered();
 }
+
+TEST_F(FirstTutorialTest, OpeningAgainMakesANewCopyAndKeepsTheGlow) {
+    tutorial.TestOpen();
+    tutorial.OnClickHelloButton();
+    const Ref<Node> first = tutorial.PlayNowCopy();
+    tutorial.TestClose();
+    tutorial.TestOpen();
+    tutorial.OnClickHelloButton();
+    Frames();
+    EXPECT_TRUE(first.IsDestroyed());
+    ASSERT_TRUE(tutorial.playNowButtonHighlighter);
+    EXPECT_EQ(tutorial.playNowButtonHighlighter->GetNode().Parent(), tutorial.PlayNowCopy().Get());
+}
