@@ -8,7 +8,9 @@
 #include "Game/Scripts/Lobby/LobbyManager.h"
 #include "Game/Scripts/Lobby/TableList/TableListScroll.h"
 #include "Game/Scripts/Table/TableManager.h"
+#include "Platform/Audio/AudioDevice.h"
 #include "support/Journey.h"
+#include "support/SoundMeasures.h"
 
 using server::HttpFault;
 
@@ -328,6 +330,57 @@ TEST_F(LobbyJourney, AKillDuringThePreloadsIsShownOnceTheLobbyOpens) {
     WaitForOverlay("Disconnected");
     Tap("ReconnectButton");
     WaitForScene("LoginScene");
+}
+
+/// With a sound output that the test listens to in place of the machine's.
+class HeardLobbyJourney : public LobbyJourney {
+protected:
+    static constexpr float Audible = 0.02f;
+
+    /// Runs frames, and gives the peak of what was heard meanwhile, sounds that were started before included.
+    float Listen(double seconds) {
+        float peak = 0;
+        for (long frame = 0; frame < std::lround(seconds * 60); ++frame) {
+            Step(1.0 / 60);
+            peak = std::max(peak, Peak(speakers.Mix(1.0f / 60)));
+        }
+        return peak;
+    }
+
+    /// Turns one of the settings' switches over, and closes the settings.
+    void Switch(std::string_view name) {
+        Tap("SettingsButton");
+        WaitForDialogs({"SettingsDialog"});
+        Tap(name);
+        Tap("Dimmer");
+        WaitForDialogs({});
+        // What was started until now fades away.
+        Listen(1.5);
+    }
+
+    /// The clicks of two buttons.
+    float ListenToClicks() {
+        Tap("HowToPlayButton");
+        Tap("CloseButton");
+        return Listen(1);
+    }
+
+    engine::AudioDevice speakers{engine::AudioDevice::Output::Loopback};
+};
+
+TEST_F(HeardLobbyJourney, TheMusicAndTheClicksFollowTheirSwitches) {
+    SignIn();
+    EXPECT_GT(Listen(1), Audible) << "the lobby music";
+
+    Switch("MusicSwitch");
+    EXPECT_LT(Listen(0.5), Silence) << "the music has stopped";
+    EXPECT_GT(ListenToClicks(), Audible);
+
+    Switch("SoundSwitch");
+    EXPECT_LT(ListenToClicks(), Silence);
+
+    Switch("MusicSwitch");
+    EXPECT_GT(Listen(1), Audible) << "the music is back, while the clicks stay off";
 }
 
 } // namespace
