@@ -75,7 +75,11 @@ TEST_F(cpTest, ALiftedCardLeavesAGapAndKeepsTheOrderItHadOnTheWayOut) {
     EXPECT_TRUE(hand->CardOutOfBounds());
     EXPECT_EQ(hand->DraggingCardIndex(), 5);
     EXPECT_EQ(hand->ShiftIndex(), -1);
-    EXPECT_EQ(hand->ArcFor(hand->Count() - 1).span, hand->ArcFor(9).span);
+    // The cards after it close the gap, on an arc for one card fewer.
+    EXPECT_EQ(At(6).GetNode().Parent()->Name(), "CardHolder_5");
+    EXPECT_EQ(At(9).GetNode().Parent()->Name(), "CardHolder_8");
+    const cp::Arc arc = hand->ArcFor(hand->Count() - 1);
+    EXPECT_NEAR(At(9).GetNode().Parent()->LocalEuler().z, arc.span / 2, 0.01f);
 
     hand->OnCardDragEnd();
     std::vector<int> moved = dealt;
