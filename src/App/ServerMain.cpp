@@ -23,10 +23,11 @@ void ReadSettings(const std::filesystem::path& file, server::Options& options) {
     }
     const auto read = [&](const char* name, std::string& value) {
         const nlohmann::json setting = settings.value(name, nlohmann::json(value));
-        if (!setting.is_string() || setting == "") {
+        const auto* given = setting.get_ptr<const std::string*>();
+        if (!given || given->empty()) {
             throw std::runtime_error(fmt::format("{}: \"{}\" must be a text", file.string(), name));
         }
-        value = setting.get<std::string>();
+        value = *given;
     };
     read("sharedKey", options.sharedKey);
     read("payloadMarker", options.payloadMarker);

@@ -1,5 +1,6 @@
 #include "Game/Scripts/DragTest/cp.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -190,9 +191,12 @@ CardList cp::ShownOrder() const {
     if (_cardOutOfBounds) {
         shown.erase(held);
     } else if (_shiftIndex >= 0 && _shiftIndex < Count()) {
-        const Ref<Card> card = *held;
-        shown.erase(held);
-        shown.insert(shown.begin() + _shiftIndex, card);
+        const auto to = shown.begin() + _shiftIndex;
+        if (to > held) {
+            std::rotate(held, held + 1, to + 1);
+        } else {
+            std::rotate(to, held, held + 1);
+        }
     }
     return shown;
 }
