@@ -11,10 +11,10 @@ using testing::HasSubstr;
 
 /// The player goes gin by taking the up-card, against 57 of deadwood.
 const StackedDeal GinDeal{
-    .player = CardsNamed("Ac 2c 3c 7d 7h 7s 9h Th Jh Ks"),
-    .opponent = CardsNamed("4c 5d 6s 8c 9d Ts Qc Ad 2h 2s"),
-    .upCard = CardNamed("Qh"),
-    .stock = CardsNamed("Kd Kc"),
+    .player = CardsNamed("As 2s 3s 7h 7c 7d 9c Tc Jc Kd"),
+    .opponent = CardsNamed("4s 5h 6d 8s 9h Td Qs Ah 2c 2d"),
+    .upCard = CardNamed("Qc"),
+    .stock = CardsNamed("Kh Ks"),
 };
 
 class TableTest : public ServerTest {
@@ -47,10 +47,10 @@ TEST_F(TableTest, EachMoveIsReportedToWhoeverNeedsIt) {
     // Only whoever draws next learns the top of the stock; else the other would know what was drawn.
     bob.Sync();
     EXPECT_EQ(ann.inbox.back()["ns"], NoCard);
-    EXPECT_EQ(bob.inbox.back()["ns"], CardNamed("Kc"));
-    ann.Play({Throw, CardNamed("Kd")});
+    EXPECT_EQ(bob.inbox.back()["ns"], CardNamed("Ks"));
+    ann.Play({Throw, CardNamed("Kh")});
     bob.Play({DrawDiscard});
-    bob.Play({Throw, CardNamed("Qc")});
+    bob.Play({Throw, CardNamed("Qs")});
     EXPECT_EQ(Heard(ann), "10 10 1 8 2 3");
     EXPECT_EQ(Heard(bob), "10 10 1 3 8");
 }
@@ -61,8 +61,8 @@ TEST_F(TableTest, AnIllegalMoveChangesNothingAndGetsASnapshot) {
     ann.Play({DrawStock});
     ann.Play({DrawDiscard});
     const TableView before = View(ann);
-    ann.Play({Throw, CardNamed("4c")});
-    ann.Play({Finish}, CardsNamed("Ac 2c 3c"));
+    ann.Play({Throw, CardNamed("4s")});
+    ann.Play({Finish}, CardsNamed("As 2s 3s"));
     ann.Act(Action::CardOrder, {{"vc", GinDeal.opponent}});
 
     EXPECT_EQ(View(ann).hand, before.hand);
@@ -79,7 +79,7 @@ TEST_F(TableTest, AMatchEndsWithTheMoneyThenTheReportAndNoSnapshot) {
 
     const Dynamic report = ann.inbox.at(2);
     const Dynamic expected{
-        {"fn", 1},    {"kn", 1},   {"ws", 1}, {"s", CardNamed("Ks")}, {"scs", std::vector{0, 57 + 25}},
+        {"fn", 1},    {"kn", 1},   {"ws", 1}, {"s", CardNamed("Kd")}, {"scs", std::vector{0, 57 + 25}},
         {"mny", 500}, {"jcp", 500}};
     EXPECT_EQ(report.Clone().AddAll(expected), report);
     EXPECT_EQ(report["dw0"].Items().size(), 10U);
@@ -150,7 +150,7 @@ TEST_F(TableTest, AnExhaustedStockIsRedealt) {
     ann.Play({Pass});
     bob.Play({Pass});
     ann.Play({DrawStock});
-    ann.Play({Throw, CardNamed("Kd")});
+    ann.Play({Throw, CardNamed("Kh")});
     Wait(2 * Second);
     EXPECT_EQ(Heard(bob), "10 10 1 3 12 table");
     EXPECT_EQ(View(bob).stockCount, 31);

@@ -25,14 +25,14 @@ TEST_F(Controls, SignInAndWelcomeCanBeSpoiled) {
 }
 
 TEST_F(Controls, TheBotFollowsItsScriptAndQuitsOnRequest) {
-    const int king = CardNamed("Ks");
-    controls.QueueDeal({.upCard = CardNamed("2c"), .stock = {king}, .playerStarts = false});
+    const int king = CardNamed("Kd");
+    controls.QueueDeal({.upCard = CardNamed("2s"), .stock = {king}, .playerStarts = false});
     controls.ScriptBot({{Move::Kind::Pass}, {Move::Kind::DrawStock}, {Move::Kind::Throw, king}});
     ann.Get("*");
     Wait(20 * Second);
     ann.Play({Move::Kind::Pass});
     Wait(5 * Second);
-    EXPECT_EQ(controls.TableOf(ann.Id())->discards, CardsNamed("2c Ks"));
+    EXPECT_EQ(controls.TableOf(ann.Id())->discards, CardsNamed("2s Kd"));
 
     Heard(ann);
     controls.MakeOpponentQuit(ann.Id());

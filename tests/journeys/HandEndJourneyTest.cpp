@@ -167,16 +167,16 @@ protected:
     }
 };
 
-const std::vector<int> LoserHand = CardsNamed("2d 3d 4d 9c 9d 9s As 4c 5s Kh");
+const std::vector<int> LoserHand = CardsNamed("2h 3h 4h 9s 9h 9d Ad 4s 5d Kc");
 /// Holds none of the gin hand's cards, and nothing to lay off on them.
-const std::vector<int> GinLoserHand = CardsNamed("2d 3d 4d 9c 9d 9h As 5h 6s Kd");
-const std::vector<int> GinHand = CardsNamed("Ac 2c 3c 4c 7d 7h 7s Th Jh 8s");
+const std::vector<int> GinLoserHand = CardsNamed("2h 3h 4h 9s 9h 9c Ad 5c 6d Kh");
+const std::vector<int> GinHand = CardsNamed("As 2s 3s 4s 7h 7c 7d Tc Jc 8d");
 
 TEST_F(HandEndJourney, AKnockWithLayOffs) {
-    SitDown({.player = CardsNamed("Ac 2c 3c 7d 7h 7s Th Jh Qh 2s"),
+    SitDown({.player = CardsNamed("As 2s 3s 7h 7c 7d Tc Jc Qc 2d"),
              .opponent = LoserHand,
-             .upCard = CardNamed("8c"),
-             .stock = CardsNamed("Kd")});
+             .upCard = CardNamed("8s"),
+             .stock = CardsNamed("Kh")});
     Server().ScriptBot({{Move::Kind::Pass}});
     const auto before = ServerScores();
     const int played = Me::Player.PlayCountBonusCounter;
@@ -193,10 +193,10 @@ TEST_F(HandEndJourney, AKnockWithLayOffs) {
 }
 
 TEST_F(HandEndJourney, AnUndercut) {
-    SitDown({.player = CardsNamed("Ac 2c 3c 7d 7h 7s Th Jh Qh 9s"),
-             .opponent = CardsNamed("2d 3d 4d 9c 9d 9h 4s 5s 6s As"),
-             .upCard = CardNamed("8c"),
-             .stock = CardsNamed("Kd")});
+    SitDown({.player = CardsNamed("As 2s 3s 7h 7c 7d Tc Jc Qc 9d"),
+             .opponent = CardsNamed("2h 3h 4h 9s 9h 9c 4d 5d 6d Ad"),
+             .upCard = CardNamed("8s"),
+             .stock = CardsNamed("Kh")});
     Server().ScriptBot({{Move::Kind::Pass}});
     const auto before = ServerScores();
     Pass();
@@ -211,7 +211,7 @@ TEST_F(HandEndJourney, AnUndercut) {
 }
 
 TEST_F(HandEndJourney, TheLocalPlayerGoesGin) {
-    SitDown({.player = GinHand, .opponent = GinLoserHand, .upCard = CardNamed("8c"), .stock = CardsNamed("Qh")});
+    SitDown({.player = GinHand, .opponent = GinLoserHand, .upCard = CardNamed("8s"), .stock = CardsNamed("Qc")});
     Server().ScriptBot({{Move::Kind::Pass}});
     const auto before = ServerScores();
     Pass();
@@ -224,7 +224,7 @@ TEST_F(HandEndJourney, TheLocalPlayerGoesGin) {
 }
 
 TEST_F(HandEndJourney, TheOpponentGoesGinWithTheUpCard) {
-    SitDown({.player = GinLoserHand, .opponent = GinHand, .upCard = CardNamed("Qh")});
+    SitDown({.player = GinLoserHand, .opponent = GinHand, .upCard = CardNamed("Qc")});
     Server().ScriptBot({{Move::Kind::DrawDiscard}, {Move::Kind::Finish}});
     const auto before = ServerScores();
     Pass();
@@ -246,9 +246,9 @@ TEST_F(HandEndJourney, TheOpponentGoesGinWithTheUpCard) {
 }
 
 TEST_F(HandEndJourney, AJokerFinishEndsTheMatchWithTheJackpot) {
-    SitDown({.player = CardsNamed("Ac 2c 3c 4c 7d 7h 7s Th Jh Qh"),
+    SitDown({.player = CardsNamed("As 2s 3s 4s 7h 7c 7d Tc Jc Qc"),
              .opponent = GinLoserHand,
-             .upCard = CardNamed("8c"),
+             .upCard = CardNamed("8s"),
              .stock = {Card::Joker}},
             JokerTable);
     Server().ScriptBot({{Move::Kind::Pass}});
@@ -267,10 +267,10 @@ TEST_F(HandEndJourney, AJokerFinishEndsTheMatchWithTheJackpot) {
 }
 
 TEST_F(HandEndJourney, ARushTableEndsWhenItsClockRunsOut) {
-    SitDown({.player = CardsNamed("Ac 2c 3c 7d 7h 7s Th Jh 9s Ks"),
+    SitDown({.player = CardsNamed("As 2s 3s 7h 7c 7d Tc Jc 9d Kd"),
              .opponent = LoserHand,
-             .upCard = CardNamed("8c"),
-             .stock = CardsNamed("Kd Kc Qc Qd Js Jd")},
+             .upCard = CardNamed("8s"),
+             .stock = CardsNamed("Kh Ks Qs Qh Jd Jh")},
             RushTable);
     Server().SetBotIdle(true);
     const auto before = ServerScores();
@@ -284,13 +284,13 @@ TEST_F(HandEndJourney, ARushTableEndsWhenItsClockRunsOut) {
 }
 
 TEST_F(HandEndJourney, APauseASnapshotOrALeaveInMidShowLeavesNoStrayCard) {
-    const StackedDeal knock{.player = CardsNamed("Ac 2c 3c 7d 7h 7s Th Jh Qh 2s"),
+    const StackedDeal knock{.player = CardsNamed("As 2s 3s 7h 7c 7d Tc Jc Qc 2d"),
                             .opponent = LoserHand,
-                            .upCard = CardNamed("8c"),
-                            .stock = CardsNamed("Kd")};
+                            .upCard = CardNamed("8s"),
+                            .stock = CardsNamed("Kh")};
     SitDown(knock);
     // The winner of a hand lets the other start the next.
-    Server().QueueDeal({.player = GinLoserHand, .opponent = GinHand, .upCard = CardNamed("Qh"), .playerStarts = false});
+    Server().QueueDeal({.player = GinLoserHand, .opponent = GinHand, .upCard = CardNamed("Qc"), .playerStarts = false});
     Server().QueueDeal(knock);
     Server().ScriptBot({{Move::Kind::Pass}, {Move::Kind::DrawDiscard}, {Move::Kind::Finish}, {Move::Kind::Pass}});
 

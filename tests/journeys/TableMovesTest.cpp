@@ -12,16 +12,16 @@ protected:
     void SetUp() override {
         SignIn();
         Server().QueueDeal({
-            .player = CardsNamed("Ac 2c 3c 4d 5d 6d 5h 6s 9c Jd"),
-            .opponent = CardsNamed("7c Qc Ad 9d 3h Jh 2s 7s Ks 8h"),
-            .upCard = CardNamed("Kd"),
-            .stock = CardsNamed("9h 8c 5s Tc"),
+            .player = CardsNamed("As 2s 3s 4h 5h 6h 5c 6d 9s Jh"),
+            .opponent = CardsNamed("7s Qs Ah 9h 3c Jc 2d 7d Kd 8c"),
+            .upCard = CardNamed("Kh"),
+            .stock = CardsNamed("9c 8s 5d Ts"),
         });
         Server().ScriptBot({{Move::Kind::Pass},
                             {Move::Kind::DrawStock},
-                            {Move::Kind::Throw, CardNamed("8c")},
+                            {Move::Kind::Throw, CardNamed("8s")},
                             {Move::Kind::DrawStock},
-                            {Move::Kind::Throw, CardNamed("5s")}});
+                            {Move::Kind::Throw, CardNamed("5d")}});
         SitDown();
         WaitForMyTurn(4 * Patience);
     }
@@ -49,14 +49,14 @@ protected:
 };
 
 TEST_F(TableMovesTest, TheOpeningTheStockReorderingAndEveryWarning) {
-    const std::vector<int> run = CardsNamed("Ac 2c 3c");
+    const std::vector<int> run = CardsNamed("As 2s 3s");
     // The first turn sorts: both melds are coloured, the four others are deadwood.
     EXPECT_EQ(Deadwood(), "30/10");
     EXPECT_THAT(MeldsOf(run), testing::Each(testing::Ge(0)));
 
     // Moving the middle of a run to the end breaks it, and Sort mends it.
-    MoveInHand(CardNamed("2c"), Cards().handController->HandCount() - 1);
-    WaitUntil("the hand is reordered", [] { return IndexInHand(CardNamed("2c")) == 9; });
+    MoveInHand(CardNamed("2s"), Cards().handController->HandCount() - 1);
+    WaitUntil("the hand is reordered", [] { return IndexInHand(CardNamed("2s")) == 9; });
     EXPECT_EQ(Deadwood(), "36/10");
     EXPECT_THAT(MeldsOf(run), testing::Each(Card::Unmarked));
     Tap("SortButton");
@@ -68,7 +68,7 @@ TEST_F(TableMovesTest, TheOpeningTheStockReorderingAndEveryWarning) {
     // The opening: only the up-card or a pass.
     TapStock();
     ExpectWarning("Take the face-up card or pass first.");
-    Discard(CardNamed("Jd"));
+    Discard(CardNamed("Jh"));
     ExpectWarning("Draw a card before you discard.");
     EXPECT_EQ(Hand().size(), 10U);
     TapActionButton();
@@ -84,28 +84,28 @@ TEST_F(TableMovesTest, TheOpeningTheStockReorderingAndEveryWarning) {
     ExpectWarning("You both passed on that card. Draw from the stock.");
     TapStock();
     WaitUntil("the drawn card is in the hand", [] { return Hand().size() == 11; });
-    EXPECT_EQ(Hand().back(), CardNamed("9h"));
+    EXPECT_EQ(Hand().back(), CardNamed("9c"));
     TapStock();
     ExpectWarning("You have already drawn. Discard a card.");
-    Discard(CardNamed("Jd"));
+    Discard(CardNamed("Jh"));
     WaitForState("OpponentTurnState");
 
     // The house throws back what it drew; the player takes it and may not discard it at once.
     WaitForMyTurn();
-    ASSERT_EQ(NumbersOf(Cards().throwPile->Cards).back(), CardNamed("8c"));
+    ASSERT_EQ(NumbersOf(Cards().throwPile->Cards).back(), CardNamed("8s"));
     TakeDiscard(3);
     WaitUntil("the discard is in the hand", [] { return Hand().size() == 11; });
-    Discard(CardNamed("8c"));
+    Discard(CardNamed("8s"));
     ExpectWarning("You can't discard the card you just picked up.");
     EXPECT_EQ(Hand().size(), 11U);
-    Discard(CardNamed("6s"));
+    Discard(CardNamed("6d"));
     WaitForState("OpponentTurnState");
 
     // Held longer than a tap and let go over the table, the stock's card is discarded at once.
     WaitForMyTurn();
     HoldStockAndLetGoOverTable();
     WaitUntil("the server has the discard", [this] { return !View().myTurn; });
-    EXPECT_EQ(View().discards.back(), CardNamed("Tc"));
+    EXPECT_EQ(View().discards.back(), CardNamed("Ts"));
     EXPECT_EQ(Hand().size(), 10U);
     ExpectAgreesWithServer();
     EXPECT_THAT(Server().RefusedMoves(), testing::IsEmpty());

@@ -26,7 +26,7 @@ protected:
 TEST_P(TablePicturesTest, EveryIndexOfAnElevenCardHandShows) {
     SignIn();
     // Wide indexes and courts, so that the widest fan is drawn.
-    Server().QueueDeal({.player = CardsNamed("Tc Td Th Ts Qc Kd Jh Qs Kc Jd"), .upCard = CardNamed("Ks")});
+    Server().QueueDeal({.player = CardsNamed("Ts Th Tc Td Qs Kh Jc Qd Ks Jh"), .upCard = CardNamed("Kd")});
     SitDown();
     WaitForMyTurn(4 * Patience);
     TakeDiscard(5);

@@ -40,10 +40,10 @@ protected:
     void TearDown() override { EXPECT_THAT(log.Errors(), testing::IsEmpty()); }
 
     /// A hand in progress, with the player free to touch the cards. The stock's top card is the king of spades.
-    void Lay(const std::string& held, const std::string& discards = "9d", int opponentCards = 10) {
+    void Lay(const std::string& held, const std::string& discards = "9h", int opponentCards = 10) {
         cards->playerHandCards = CardsNamed(held);
         cards->discardedCards = CardsNamed(discards);
-        cards->lastCardInDeck = CardNamed("Ks");
+        cards->lastCardInDeck = CardNamed("Kd");
         const size_t seen = cards->playerHandCards.size() + cards->discardedCards.size();
         cards->remainingCardsInDeck = cards->totalCardsInDeck - opponentCards - static_cast<int>(seen);
         cards->Shuffle(true);

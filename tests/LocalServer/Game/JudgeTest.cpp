@@ -143,12 +143,12 @@ TEST(Judge, ScoresEachEnding) {
         int points;
     } cases[] = {
         // No lay-off on a gin, though the 4 of clubs would fit.
-        {"Ac 2c 3c 7d 7h 7s 9h Th Jh Qh Ks", "4c Kc Kd Kh 2d 3d 4d 2s 3s 4s", Ending::Gin, 0, 4 + 25},
-        {"Ac 2c 3c 7d 7h 7s 9h Th Jh 5s Ks", "4c 5c Qc Qd 2d 3d 4d 2s 3s 4s", Ending::Knock, 0, 20 - 5},
-        {"Ac 2c 3c 7d 7h 7s 9h Th Jh 5s Ks", "5h Qc Qd Qs 2d 3d 4d 2s 3s 4s", Ending::Undercut, 1, 0 + 25},
-        {"Ac 2c 3c 7d 7h 7s 9h Th Jh 5s Ks", "7c Qc Qd Qs 2d 3d 4d 2s 3s 4s", Ending::Undercut, 1, 5 + 25},
+        {"As 2s 3s 7h 7c 7d 9c Tc Jc Qc Kd", "4s Ks Kh Kc 2h 3h 4h 2d 3d 4d", Ending::Gin, 0, 4 + 25},
+        {"As 2s 3s 7h 7c 7d 9c Tc Jc 5d Kd", "4s 5s Qs Qh 2h 3h 4h 2d 3d 4d", Ending::Knock, 0, 20 - 5},
+        {"As 2s 3s 7h 7c 7d 9c Tc Jc 5d Kd", "5c Qs Qh Qd 2h 3h 4h 2d 3d 4d", Ending::Undercut, 1, 0 + 25},
+        {"As 2s 3s 7h 7c 7d 9c Tc Jc 5d Kd", "7s Qs Qh Qd 2h 3h 4h 2d 3d 4d", Ending::Undercut, 1, 5 + 25},
         // A joker to spare is the discard, and doubles the defender's deadwood.
-        {"Ac 2c 3c 7d 7h 7s 9h Th Jh Qh X", "6c Kc Kd Kh 2d 3d 4d 2s 3s 4s", Ending::Gin, 0, 12 + 25},
+        {"As 2s 3s 7h 7c 7d 9c Tc Jc Qc X", "6s Ks Kh Kc 2h 3h 4h 2d 3d 4d", Ending::Gin, 0, 12 + 25},
     };
     for (const auto& c : cases) {
         const HandResult result = Judge::ScoreFinish(0, Judge::BestFinish(CardsNamed(c.hand)), CardsNamed(c.defender));
@@ -158,14 +158,14 @@ TEST(Judge, ScoresEachEnding) {
 }
 
 TEST(Judge, LayOffsInsertedInOrderRebuildTheRun) {
-    const Judge::Finish finish = Judge::BestFinish(CardsNamed("5c 6c 7c Qd Qh Qs 2h 2d 2s As Ks"));
-    const HandResult result = Judge::ScoreFinish(0, finish, CardsNamed("8c 4c 3c Kd Jh 9s 7d 5h 3d Ah"));
+    const Judge::Finish finish = Judge::BestFinish(CardsNamed("5s 6s 7s Qh Qc Qd 2c 2h 2d Ad Kd"));
+    const HandResult result = Judge::ScoreFinish(0, finish, CardsNamed("8s 4s 3s Kh Jc 9d 7h 5c 3h Ac"));
 
     std::vector<Cards> melds = result.hands[0].melds;
     for (const LayOff& layOff : result.layOffs) {
         melds[layOff.meld].insert(melds[layOff.meld].begin() + layOff.position, layOff.card);
     }
-    EXPECT_THAT(melds, testing::Contains(CardsNamed("3c 4c 5c 6c 7c 8c")));
+    EXPECT_THAT(melds, testing::Contains(CardsNamed("3s 4s 5s 6s 7s 8s")));
     EXPECT_EQ(result.hands[1].deadwood.size(), 10U);
 }
 

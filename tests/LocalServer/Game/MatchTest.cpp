@@ -122,7 +122,7 @@ TEST(Round, AfterTwoPassesTheUpCardIsLockedForOneDraw) {
 }
 
 TEST(Round, TheTakenCardMayNotGoBackAndStraightGinAllowsNoKnock) {
-    const StackedDeal deal{.player = CardsNamed("Ac 2c 3c 7d 7h 7s 9h Th 5s Ks"), .upCard = CardNamed("Jh")};
+    const StackedDeal deal{.player = CardsNamed("As 2s 3s 7h 7c 7d 9c Tc 5d Kd"), .upCard = CardNamed("Jc")};
     for (const int flags : {0, +Rules::Straight}) {
         Round round = Stacked({.flags = flags}, deal);
         ASSERT_TRUE(round.Play(0, {DrawDiscard}));

@@ -37,23 +37,23 @@ struct Ending {
     int64_t jackpot = 0;
 };
 
-const std::string GinHand = "Ac 2c 3c 4c | 7d 7h 7s | Th Jh Qh /";
-const std::string KnockHand = "Ac 2c 3c | 7d 7h 7s | Th Jh Qh / 7c";
-const std::string LoserHand = "2d 3d 4d | 9c 9d 9s / As 4c 5s Kh";
+const std::string GinHand = "As 2s 3s 4s | 7h 7c 7d | Tc Jc Qc /";
+const std::string KnockHand = "As 2s 3s | 7h 7c 7d | Tc Jc Qc / 7s";
+const std::string LoserHand = "2h 3h 4h | 9s 9h 9d / Ad 4s 5d Kc";
 
 const Ending Knock{FinishingType::Knock,
                    0,
                    0,
-                   "Kd",
-                   "Ac 2c 3c | 7d 7h 7s | Th Jh Qh / 2s",
+                   "Kh",
+                   "As 2s 3s | 7h 7c 7d | Tc Jc Qc / 2d",
                    LoserHand,
-                   "Ac 2c 3c 4c | 7d 7h 7s | Th Jh Qh Kh / 2s"};
+                   "As 2s 3s 4s | 7h 7c 7d | Tc Jc Qc Kc / 2d"};
 const Ending Undercut{
-    FinishingType::Undercut, 1, 0, "Kd", LoserHand, KnockHand, "Ac 2c 3c 4c | 7d 7h 7s | Th Jh Qh Kh / 7c"};
-const Ending JokerGin{FinishingType::Gin, 0, 0, "X", GinHand, "2d 3d 4d / As 5s 6h 8c 9d Js Kh", "", 48'500};
+    FinishingType::Undercut, 1, 0, "Kh", LoserHand, KnockHand, "As 2s 3s 4s | 7h 7c 7d | Tc Jc Qc Kc / 7s"};
+const Ending JokerGin{FinishingType::Gin, 0, 0, "X", GinHand, "2h 3h 4h / Ad 5d 6c 8s 9h Jd Kc", "", 48'500};
 /// No show is longer.
-const Ending OpponentGin{FinishingType::Gin, 1, 1, "X", "2d 3d 4d | 9c 9d 9s | 2s 3s 4s / Kh", GinHand, "", 900};
-const Ending TimeUp{FinishingType::RushTimeout, 1, 1, "", "/ Ac 2d 3h 4s 5c 6d 7h 8s 9c Td", LoserHand, ""};
+const Ending OpponentGin{FinishingType::Gin, 1, 1, "X", "2h 3h 4h | 9s 9h 9d | 2d 3d 4d / Kc", GinHand, "", 900};
+const Ending TimeUp{FinishingType::RushTimeout, 1, 1, "", "/ As 2h 3c 4d 5s 6h 7c 8d 9s Th", LoserHand, ""};
 
 class HandEndShowTest : public CardTableTest {
 protected:
@@ -79,7 +79,7 @@ protected:
     Sequence Start(const Ending& ending) {
         std::string held = ending.player + " " + (ending.finisher == 0 ? ending.card : "");
         std::erase_if(held, [](char letter) { return letter == '|' || letter == '/'; });
-        Lay(held, "6s Qd");
+        Lay(held, "6d Qh");
         cards->finishingType = ending.type;
         cards->finisherIndex = ending.finisher;
         cards->winnerIndex = ending.winner;
@@ -204,26 +204,26 @@ TEST_F(HandEndShowTest, TheFinishingCardLandsOnTheDiscardsAndTheStockScatters) {
 
 TEST_F(HandEndShowTest, LayOffsJoinTheirMeldsAndLeaveFadedCopies) {
     Watch(Start(Knock));
-    EXPECT_EQ(Row(0), CardsNamed("Ac 2c 3c 4c 7d 7h 7s Th Jh Qh Kh 2s"));
-    std::vector<int> opponent = CardsNamed("2d 3d 4d 9c 9d 9s As 4c 5s Kh");
-    opponent[7] = Faded("4c");
-    opponent[9] = Faded("Kh");
+    EXPECT_EQ(Row(0), CardsNamed("As 2s 3s 4s 7h 7c 7d Tc Jc Qc Kc 2d"));
+    std::vector<int> opponent = CardsNamed("2h 3h 4h 9s 9h 9d Ad 4s 5d Kc");
+    opponent[7] = Faded("4s");
+    opponent[9] = Faded("Kc");
     EXPECT_EQ(Row(1), opponent);
     EXPECT_EQ(cards->meldingNews[0]->MeldCards[3]->LayOff(), 1);
 }
 
 TEST_F(HandEndShowTest, ALaidOffJokerIsSeenWhenTheFinisherHoldsTheOtherOne) {
-    Watch(Start({FinishingType::Knock, 0, 0, "Kd", "Ac X 3c | 7d 7h 7s | Th Jh Qh / 2s",
-                 "2d 3d 4d | 9c 9d 9s / As 4h 5s X", "Ac X 3c | 7d 7h 7s X | Th Jh Qh / 2s"}));
-    EXPECT_EQ(Row(0), CardsNamed("Ac X 3c 7d 7h 7s X Th Jh Qh 2s"));
+    Watch(Start({FinishingType::Knock, 0, 0, "Kh", "As X 3s | 7h 7c 7d | Tc Jc Qc / 2d",
+                 "2h 3h 4h | 9s 9h 9d / Ad 4c 5d X", "As X 3s | 7h 7c 7d X | Tc Jc Qc / 2d"}));
+    EXPECT_EQ(Row(0), CardsNamed("As X 3s 7h 7c 7d X Tc Jc Qc 2d"));
     EXPECT_EQ(Row(1).back(), Faded("X"));
 }
 
 TEST_F(HandEndShowTest, AnUnsoundReportIsShownAsWellAsItCanBe) {
     // Twelve cards a side, a lay-off behind the deadwood, and one that the opponent does not hold.
-    Watch(Start({FinishingType::Knock, 1, 1, "Kd", "/ Ac 2d 3h 4s 5c 6d 7h 8s 9c Td Kh",
-                 "Ad 2d 3d 4d 5d 6d | 7c 8c 9c Tc Jc Qc /", "Ad 2d 3d 4d 5d 6d 7d | 7c 8c 9c Tc Jc Qc / Kh"}));
-    EXPECT_EQ(NumbersOf(cards->meldingNews[1]->MeldCards), EndList("Ad 2d 3d 4d 5d 6d 7d | 7c 8c 9c Tc Jc Qc Kh"));
+    Watch(Start({FinishingType::Knock, 1, 1, "Kh", "/ As 2h 3c 4d 5s 6h 7c 8d 9s Th Kc",
+                 "Ah 2h 3h 4h 5h 6h | 7s 8s 9s Ts Js Qs /", "Ah 2h 3h 4h 5h 6h 7h | 7s 8s 9s Ts Js Qs / Kc"}));
+    EXPECT_EQ(NumbersOf(cards->meldingNews[1]->MeldCards), EndList("Ah 2h 3h 4h 5h 6h 7h | 7s 8s 9s Ts Js Qs Kc"));
     expectedErrors = {"Layoff Card could not found with no : 19"};
 }
 

@@ -6,13 +6,13 @@ using testing::ElementsAre;
 
 namespace {
 
-const std::string Ten = "3h 4h 5h Qs Qd Qc As 2d 4c 8c";
+const std::string Ten = "3c 4c 5c Qd Qh Qs Ad 2h 4s 8s";
 
 class CardLayerTest : public CardTableTest {
 protected:
     Sequence StartDeal() {
         cards->playerHandCards = CardsNamed(Ten);
-        cards->discardedCards = CardsNamed("9d");
+        cards->discardedCards = CardsNamed("9h");
         const Sequence deal = Sequence::Create(nullptr);
         deal.Chain(cards->Shuffle(false));
         deal.Chain(cards->Deal(false));
@@ -45,7 +45,7 @@ TEST_F(CardLayerTest, TheDealEndsWithinTheServersAllowanceWithEveryCardInPlace) 
     ExpectHand(Ten);
     EXPECT_EQ(OpponentBacks(), 10);
     EXPECT_EQ(stockCount, 33);
-    EXPECT_EQ(UpCard().No(), CardNamed("9d"));
+    EXPECT_EQ(UpCard().No(), CardNamed("9h"));
     EXPECT_GT(UpCard().GetNode().TransformDirection({0, 0, 1}).y, 0.99f);
     for (const Ref<Card>& card : cards->deckPile->Cards) {
         EXPECT_LT(card->GetNode().TransformDirection({0, 0, 1}).y, -0.99f);
@@ -64,7 +64,7 @@ TEST_F(CardLayerTest, ClearingDuringTheDealOrADragLeavesNothingBehind) {
     }
 
     Lay(Ten);
-    Press(Held("As"));
+    Press(Held("Ad"));
     MoveTo(OverTable);
     cards->ClearAllCards().Forget();
     LetGo();
@@ -87,21 +87,21 @@ TEST_F(CardLayerTest, AFadeThatIsOvertakenSparesTheNextHand) {
 }
 
 TEST_F(CardLayerTest, ARebuildTakesTheStockCountFromTheServer) {
-    Lay(Ten, "9d 2c 7s", 11);
+    Lay(Ten, "9h 2s 7d", 11);
     EXPECT_EQ(cards->deckPile->Count(), 28);
     EXPECT_EQ(OpponentBacks(), 11);
-    EXPECT_EQ(NumbersOf(cards->throwPile->Cards), CardsNamed("9d 2c 7s"));
+    EXPECT_EQ(NumbersOf(cards->throwPile->Cards), CardsNamed("9h 2s 7d"));
 
-    Lay(Ten + " Kh", "", 14);
+    Lay(Ten + " Kc", "", 14);
     EXPECT_EQ(cards->deckPile->Count(), 27);
     EXPECT_EQ(OpponentBacks(), 10);
     EXPECT_TRUE(Reachable(Stock()));
-    ExpectHand(Ten + " Kh");
+    ExpectHand(Ten + " Kc");
 }
 
 TEST_F(CardLayerTest, TheOpponentTakesADiscardThatIsStillSlidingAndThrowsAnother) {
-    Lay(Ten + " Kh");
-    cards->ThrowCard(CardNamed("As"));
+    Lay(Ten + " Kc");
+    cards->ThrowCard(CardNamed("Ad"));
     Frames(5);
     const Card& taken = UpCard();
     cards->OpponentPickCardFromThrowZone();
@@ -112,7 +112,7 @@ TEST_F(CardLayerTest, TheOpponentTakesADiscardThatIsStillSlidingAndThrowsAnother
 
     cards->OpponentThrowCard(Card::Joker);
     Settle();
-    EXPECT_EQ(NumbersOf(cards->throwPile->Cards), CardsNamed("9d X"));
+    EXPECT_EQ(NumbersOf(cards->throwPile->Cards), CardsNamed("9h X"));
     EXPECT_EQ(OpponentBacks(), 10);
     EXPECT_NEAR(UpCard().GetNode().WorldScale().x, 1, 0.01f);
     EXPECT_TRUE(Reachable(UpCard()));
@@ -125,22 +125,22 @@ TEST_F(CardLayerTest, TheServerDiscardsWhileTheDrawnCardIsHeld) {
     MoveTo(OverTable);
     moves.clear();
 
-    cards->ThrowCard(CardNamed("8c"));
+    cards->ThrowCard(CardNamed("8s"));
     Frames();
     LetGo();
 
-    ExpectHand("3h 4h 5h Qs Qd Qc As 2d 4c Ks");
+    ExpectHand("3c 4c 5c Qd Qh Qs Ad 2h 4s Kd");
     EXPECT_THAT(moves, ElementsAre("moved with 10"));
     EXPECT_THAT(reports, ElementsAre(NumbersOf(hand->handCardList)));
-    EXPECT_EQ(UpCard().No(), CardNamed("8c"));
+    EXPECT_EQ(UpCard().No(), CardNamed("8s"));
 }
 
 TEST_F(CardLayerTest, ADiscardThatTheHandLacksIsStillLaid) {
     Lay(Ten);
-    cards->ThrowCard(CardNamed("7d"));
+    cards->ThrowCard(CardNamed("7h"));
     Settle();
     ExpectHand(Ten);
-    EXPECT_EQ(NumbersOf(cards->throwPile->Cards), CardsNamed("9d 7d"));
+    EXPECT_EQ(NumbersOf(cards->throwPile->Cards), CardsNamed("9h 7h"));
 }
 
 TEST_F(CardLayerTest, FranticPlayNeitherLosesNorStrandsACard) {

@@ -5,14 +5,14 @@ using testing::IsEmpty;
 
 namespace {
 
-const std::string Ten = "3h 4h 5h Qs Qd Qc As 2d 4c 8c";
-const std::string Eleven = Ten + " Kh";
+const std::string Ten = "3c 4c 5c Qd Qh Qs Ad 2h 4s 8s";
+const std::string Eleven = Ten + " Kc";
 
 using DragControllerTest = CardTableTest;
 
 TEST_F(DragControllerTest, TheCardStaysUnderThePointerFromTheFirstFrame) {
     Lay(Ten);
-    Card& card = Held("Qd");
+    Card& card = Held("Qh");
     const auto onScreen = [&] { return world.camera->WorldToScreen(card.GetNode().Position()); };
     const Vec2 grip = PointOf(card) - onScreen();
 
@@ -24,10 +24,10 @@ TEST_F(DragControllerTest, TheCardStaysUnderThePointerFromTheFirstFrame) {
 }
 
 TEST_F(DragControllerTest, ReorderingRecoloursTheHandAndReportsItOnRelease) {
-    Lay("3h 4h Qs Qd Qc As 5h 2d 4c 8c");
-    const Vec2 afterTheFour = PointOf(Held("Qs"));
+    Lay("3c 4c Qd Qh Qs Ad 5c 2h 4s 8s");
+    const Vec2 afterTheFour = PointOf(Held("Qd"));
 
-    Press(Held("5h"));
+    Press(Held("5c"));
     MoveTo(afterTheFour);
     EXPECT_THAT(reports, IsEmpty());
     LetGo();
@@ -52,9 +52,9 @@ TEST_F(DragControllerTest, ATapLeavesEveryCardWhereItIs) {
 }
 
 TEST_F(DragControllerTest, LiftingACardUncoloursWhatIsLeftTooShort) {
-    Lay("Ah 2h 3h 4h 5h 6h 7h Qs Qd Qc");
+    Lay("Ac 2c 3c 4c 5c 6c 7c Qd Qh Qs");
     const std::pair<std::string, std::string> cases[] = {
-        {"4h", "000.000111"}, {"3h", "...0000111"}, {"7h", "000000.111"}, {"Qd", "0000000..."}};
+        {"4c", "000.000111"}, {"3c", "...0000111"}, {"7c", "000000.111"}, {"Qh", "0000000..."}};
     for (const auto& [lifted, melds] : cases) {
         Press(Held(lifted));
         EXPECT_EQ(Melds(), melds) << lifted;
@@ -71,7 +71,7 @@ TEST_F(DragControllerTest, ATapOnTheStockDrawsAtThePressAndEndsInTheHand) {
     EXPECT_THAT(moves, ElementsAre("try to pick", "draw"));
     LetGo();
 
-    ExpectHand(Ten + " Ks");
+    ExpectHand(Ten + " Kd");
     EXPECT_THAT(moves, ElementsAre("try to pick", "draw", "moved with 11"));
     EXPECT_EQ(cards->deckPile->Count(), 30);
 }
@@ -80,7 +80,7 @@ TEST_F(DragControllerTest, AStockCardHeldOverTheTableIsDiscarded) {
     Lay(Ten);
     drag->ChangeControl(true, true, false);
     // The press before ended inside the hand; this one must not.
-    Drag(Held("As"), PointOf(Held("As")));
+    Drag(Held("Ad"), PointOf(Held("Ad")));
 
     Press(Stock());
     Seconds(0.7);
@@ -88,11 +88,11 @@ TEST_F(DragControllerTest, AStockCardHeldOverTheTableIsDiscarded) {
 
     ExpectHand(Ten);
     EXPECT_THAT(moves, ElementsAre("try to pick", "draw", "discard 51", "moved with 10"));
-    EXPECT_EQ(UpCard().No(), CardNamed("Ks"));
+    EXPECT_EQ(UpCard().No(), CardNamed("Kd"));
 }
 
 TEST_F(DragControllerTest, TheUpCardIsTakenOnlyByDroppingItIntoTheHand) {
-    Lay(Ten, "9d 6h");
+    Lay(Ten, "9h 6c");
     drag->ChangeControl(true, true, false);
     const Quat tilt = UpCard().GetNode().Rotation();
 
@@ -101,8 +101,8 @@ TEST_F(DragControllerTest, TheUpCardIsTakenOnlyByDroppingItIntoTheHand) {
     EXPECT_LT(AngleBetween(UpCard().GetNode().Rotation(), tilt), 0.2f);
 
     moves.clear();
-    Drag(UpCard(), PointOf(Held("Qs")));
-    ExpectHand("3h 4h 5h 6h Qs Qd Qc As 2d 4c 8c");
+    Drag(UpCard(), PointOf(Held("Qd")));
+    ExpectHand("3c 4c 5c 6c Qd Qh Qs Ad 2h 4s 8s");
     EXPECT_THAT(moves, ElementsAre("try to pick", "take 31", "moved with 11"));
     EXPECT_TRUE(Reachable(UpCard()));
 }
@@ -111,11 +111,11 @@ TEST_F(DragControllerTest, AFlickDiscards) {
     Lay(Eleven);
     drag->ChangeControl(false, false, true);
 
-    Press(Held("Qd"));
+    Press(Held("Qh"));
     Pointer(OverTable, false);
     Settle();
 
-    ExpectHand("3h 4h 5h Qs Qc As 2d 4c 8c Kh");
+    ExpectHand("3c 4c 5c Qd Qs Ad 2h 4s 8s Kc");
     EXPECT_THAT(moves, ElementsAre("try to throw", "discard 24", "moved with 10"));
     EXPECT_EQ(Melds(), "000.......");
     EXPECT_EQ(score, std::pair(35, 45));
@@ -126,14 +126,14 @@ TEST_F(DragControllerTest, AFlickDiscards) {
 
 TEST_F(DragControllerTest, ForbiddenMovesAreOnlyTried) {
     Lay(Eleven);
-    Drag(Stock(), PointOf(Held("As")));
-    Drag(UpCard(), PointOf(Held("As")));
-    Drag(Held("4h"), OverTable);
+    Drag(Stock(), PointOf(Held("Ad")));
+    Drag(UpCard(), PointOf(Held("Ad")));
+    Drag(Held("4c"), OverTable);
     drag->ChangeControl(false, false, true);
-    drag->lastPickedCardFromThrowZoneNo = CardNamed("Kh");
-    Drag(Held("Kh"), OverTable);
+    drag->lastPickedCardFromThrowZoneNo = CardNamed("Kc");
+    Drag(Held("Kc"), OverTable);
     drag->fullDisable = true;
-    Drag(Held("As"), OverTable);
+    Drag(Held("Ad"), OverTable);
 
     EXPECT_THAT(moves, ElementsAre("try to pick", "try to pick", "try to throw", "try to throw"));
     ExpectHand(Eleven);
@@ -153,17 +153,17 @@ TEST_F(DragControllerTest, ACancelledDragPutsTheCardBack) {
         LetGo();
     };
 
-    cancel(UpCard(), PointOf(Held("As")), false);
+    cancel(UpCard(), PointOf(Held("Ad")), false);
     ExpectHand(Ten);
-    EXPECT_EQ(UpCard().No(), CardNamed("9d"));
+    EXPECT_EQ(UpCard().No(), CardNamed("9h"));
     EXPECT_THAT(moves, IsEmpty());
 
-    cancel(Held("3h"), OverTable, true);
-    ExpectHand("4h 5h Qs Qd Qc As 2d 4c 8c 3h");
+    cancel(Held("3c"), OverTable, true);
+    ExpectHand("4c 5c Qd Qh Qs Ad 2h 4s 8s 3c");
     EXPECT_THAT(moves, IsEmpty());
 
     cancel(Stock(), OverTable, true);
-    ExpectHand("4h 5h Qs Qd Qc As 2d 4c 8c 3h Ks");
+    ExpectHand("4c 5c Qd Qh Qs Ad 2h 4s 8s 3c Kd");
     EXPECT_THAT(moves, ElementsAre("moved with 11"));
     EXPECT_EQ(reports.back(), NumbersOf(hand->handCardList));
 }
@@ -174,14 +174,14 @@ TEST_F(DragControllerTest, ACardCaughtInFlightFollowsThePointerAndItsFlightStill
     cards->PickCardFromDeck().OnComplete([&] { landed = true; });
     Frames(8);
 
-    Card& card = Held("Ks");
+    Card& card = Held("Kd");
     Press(card);
     MoveTo(OverTable);
 
     EXPECT_TRUE(landed);
     EXPECT_LT(glm::length(card.GetNode().LocalPosition()), 0.02f);
     LetGo();
-    ExpectHand(Ten + " Ks");
+    ExpectHand(Ten + " Kd");
 }
 
 } // namespace

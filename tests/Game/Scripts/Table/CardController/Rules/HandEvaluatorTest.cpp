@@ -16,22 +16,22 @@ TEST(HandEvaluator, SplitsAHandInItsOwnOrder) {
         int biggest;
     } cases[] = {
         {"", {}, "", 0, 0},
-        {"3c 4c 5c 6c 7c 8c", {"3c 4c 5c 6c 7c 8c"}, "", 0, 0},
-        {"7c 6c 5c Kd", {"7c 6c 5c"}, "Kd", 10, 10},
-        {"5c 7c 6c", {}, "5c 7c 6c", 18, 7},
-        {"Qc Kc Ad", {}, "Qc Kc Ad", 21, 10},
-        {"Qc Kc X", {}, "Qc Kc X", 30, 10},
-        {"X Qc Kc", {"X Qc Kc"}, "", 0, 0},
-        {"Ac 2c X", {"Ac 2c X"}, "", 0, 0},
-        {"X Ac 2c", {}, "X Ac 2c", 13, 10},
-        {"Kc X X", {"Kc X X"}, "", 0, 0},
-        {"X X Ac", {"X X Ac"}, "", 0, 0},
-        {"7c 7d 7h 7s", {"7c 7d 7h 7s"}, "", 0, 0},
-        {"7c 7d 8c 7h", {}, "7c 7d 8c 7h", 29, 8},
-        // The meld score decides, although X Kc X would leave less.
-        {"9s 9c X Kc X", {"9s 9c X"}, "Kc X", 20, 10},
-        {"2s 4c 5c 6c Jd 9c 9d 9h Kh Qh Jh", {"4c 5c 6c", "9c 9d 9h", "Kh Qh Jh"}, "2s Jd", 12, 10},
-        {"Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc", {"Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc"}, "Qc", 10, 10},
+        {"3s 4s 5s 6s 7s 8s", {"3s 4s 5s 6s 7s 8s"}, "", 0, 0},
+        {"7s 6s 5s Kh", {"7s 6s 5s"}, "Kh", 10, 10},
+        {"5s 7s 6s", {}, "5s 7s 6s", 18, 7},
+        {"Qs Ks Ah", {}, "Qs Ks Ah", 21, 10},
+        {"Qs Ks X", {}, "Qs Ks X", 30, 10},
+        {"X Qs Ks", {"X Qs Ks"}, "", 0, 0},
+        {"As 2s X", {"As 2s X"}, "", 0, 0},
+        {"X As 2s", {}, "X As 2s", 13, 10},
+        {"Ks X X", {"Ks X X"}, "", 0, 0},
+        {"X X As", {"X X As"}, "", 0, 0},
+        {"7s 7h 7c 7d", {"7s 7h 7c 7d"}, "", 0, 0},
+        {"7s 7h 8s 7c", {}, "7s 7h 8s 7c", 29, 8},
+        // The meld score decides, although X Ks X would leave less.
+        {"9d 9s X Ks X", {"9d 9s X"}, "Ks X", 20, 10},
+        {"2d 4s 5s 6s Jh 9s 9h 9c Kc Qc Jc", {"4s 5s 6s", "9s 9h 9c", "Kc Qc Jc"}, "2d Jh", 12, 10},
+        {"As 2s 3s 4s 5s 6s 7s 8s 9s Ts Js Qs", {"As 2s 3s 4s 5s 6s 7s 8s 9s Ts Js"}, "Qs", 10, 10},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.hand);

@@ -28,12 +28,12 @@ std::vector<HandEvaluator::SeenCard> Seen(const JokerTrial::Meld& meld) {
 TEST(SorterDefault, PutsMeldsFirst) {
     const Example examples[] = {
         {"", ""},
-        {"Qs 2c Kd 7h", "2c 7h Qs Kd"},
-        {"Qc Kc Ad 2d", "Ad 2d Qc Kc"},
-        {"Jh Qh Kh Ks Kd", "Kd Kh Ks Jh Qh"},
-        {"2c 2d 2h 3c 3d 3h 4c 4d 4h Ks Kh", "4c 4d 4h 3c 3d 3h 2c 2d 2h Kh Ks"},
-        {"5c 5d 5h 5s 6c 7c 6d 7d 8d 9d", "6d 7d 8d 9d 5c 6c 7c 5d 5h 5s"},
-        {"Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc", "Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc"},
+        {"Qd 2s Kh 7c", "2s 7c Qd Kh"},
+        {"Qs Ks Ah 2h", "Ah 2h Qs Ks"},
+        {"Jc Qc Kc Kd Kh", "Kh Kc Kd Jc Qc"},
+        {"2s 2h 2c 3s 3h 3c 4s 4h 4c Kd Kc", "4s 4h 4c 3s 3h 3c 2s 2h 2c Kc Kd"},
+        {"5s 5h 5c 5d 6s 7s 6h 7h 8h 9h", "6h 7h 8h 9h 5s 6s 7s 5h 5c 5d"},
+        {"As 2s 3s 4s 5s 6s 7s 8s 9s Ts Js", "As 2s 3s 4s 5s 6s 7s 8s 9s Ts Js"},
     };
     for (const auto& [hand, sorted] : examples) {
         EXPECT_EQ(SorterDefault::Sort(CardsNamed(hand)), CardsNamed(sorted)) << hand;
@@ -63,13 +63,13 @@ TEST(SorterJoker, PutsJokersWhereTheyCompleteMelds) {
         const char* sorted;
         int score;
     } examples[] = {
-        {"Ac 2c X 5d 6d 7d 9h 9s Kc Qd", "5d 6d 7d 9h 9s X Ac 2c Qd Kc", -20036},
-        {"Jc Qc Kc X 3d 7h 7s 2h 9d 5s", "Jc Qc Kc 7h 7s X 2h 3d 5s 9d", Unstated},
-        {"Kc X Qc 5d 5h 5s 2c 8d 8h Ts", "X Qc Kc 5d 5h 5s 2c 8d 8h Ts", Unstated},
-        {"Jc Qc Kc X 2d 4h 6s 8d Th 3s", "X Jc Qc Kc 2d 3s 4h 6s 8d Th", Unstated},
-        {"X 4c 6c 9d 9h Ks X 2d 5h 8s", "4c X 6c 9d 9h X 2d 5h 8s Ks", Unstated},
-        {"X 2c 6c Tc 3d 7d Jd 4h 8h Qh 5s", "X 2c 3d 4h 5s 6c 7d 8h Tc Jd Qh", 10000},
-        {"X X 2c 6c Tc 3d 7d Jd 4h 8h Qh", "X X Qh 2c 3d 4h 6c 7d 8h Tc Jd", Unstated},
+        {"As 2s X 5h 6h 7h 9c 9d Ks Qh", "5h 6h 7h 9c 9d X As 2s Qh Ks", -20036},
+        {"Js Qs Ks X 3h 7c 7d 2c 9h 5d", "Js Qs Ks 7c 7d X 2c 3h 5d 9h", Unstated},
+        {"Ks X Qs 5h 5c 5d 2s 8h 8c Td", "X Qs Ks 5h 5c 5d 2s 8h 8c Td", Unstated},
+        {"Js Qs Ks X 2h 4c 6d 8h Tc 3d", "X Js Qs Ks 2h 3d 4c 6d 8h Tc", Unstated},
+        {"X 4s 6s 9h 9c Kd X 2h 5c 8d", "4s X 6s 9h 9c X 2h 5c 8d Kd", Unstated},
+        {"X 2s 6s Ts 3h 7h Jh 4c 8c Qc 5d", "X 2s 3h 4c 5d 6s 7h 8c Ts Jh Qc", 10000},
+        {"X X 2s 6s Ts 3h 7h Jh 4c 8c Qc", "X X Qc 2s 3h 4c 6s 7h 8c Ts Jh", Unstated},
     };
     for (const auto& [hand, sorted, score] : examples) {
         EXPECT_EQ(SorterJoker::Sort(CardsNamed(hand)), CardsNamed(sorted)) << hand;
