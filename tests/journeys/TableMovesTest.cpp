@@ -112,3 +112,39 @@ TEST_F(TableMovesTest, TheOpeningTheStockReorderingAndEveryWarning) {
 }
 
 } // namespace
+
+namespace {
+
+/// The server shows the stock's top card only to whoever draws next: after the player's own draw it is hidden, and
+/// the opponent's take from the discard pile is what shows it again.
+TEST_F(TableJourney, AStockDrawAfterTheOpponentTookTheDiscardShowsTheCardDrawn) {
+    SignIn();
+    Server().QueueDeal({
+        .player = CardsNamed("Ac 2c 3c 4d 5d 6d 5h 6s 9c Jd"),
+        .opponent = CardsNamed("7c Qc Ad 9d 3h Jh 2s 7s Ks 8h"),
+        .upCard = CardNamed("Kd"),
+        .stock = CardsNamed("9h 8c 5s Tc"),
+    });
+    Server().ScriptBot({{Move::Kind::Pass}, {Move::Kind::DrawDiscard}, {Move::Kind::Throw, CardNamed("Qc")}});
+    SitDown();
+    WaitForMyTurn(4 * Patience);
+    TapActionButton();
+    WaitForMyTurn();
+    TapStock();
+    WaitUntil("the first card is drawn", [] { return Hand().size() == 11; });
+    Discard(CardNamed("Jd"));
+
+    WaitForMyTurn();
+    ASSERT_EQ(NumbersOf(Cards().throwPile->Cards).back(), CardNamed("Qc"));
+    TapStock();
+    WaitUntil("the second card is drawn", [] { return Hand().size() == 11; });
+    EXPECT_EQ(Hand().back(), CardNamed("8c"));
+    ExpectAgreesWithServer();
+    // With a card that nobody can see, ten would seem to be enough to discard with.
+    Discard(CardNamed("6s"));
+    WaitForState("OpponentTurnState");
+    ExpectAgreesWithServer();
+    EXPECT_THAT(Server().RefusedMoves(), testing::IsEmpty());
+}
+
+} // namespace

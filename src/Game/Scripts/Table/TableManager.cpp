@@ -166,6 +166,9 @@ void TableManager::TakeRushTime(float reported) {
 
 void TableManager::GameUpdate(const TableUpdateData& update) {
     TakeRushTime(update.RushTableTime);
+    if (update.Action != TableAction::PickFromDeck) {
+        TakeStockTop(update);
+    }
     switch (update.Action) {
     case TableAction::PickFromDeck:
         OnStockPick(update);
@@ -204,6 +207,14 @@ void TableManager::GameUpdate(const TableUpdateData& update) {
 void TableManager::TakeTurn(const TableUpdateData& update) {
     remainingTime = update.RemainingTime;
     whoisTurn = update.WhoisTurn;
+}
+
+void TableManager::TakeStockTop(const TableUpdateData& update) const {
+    // The server shows the stock's top card only to whoever draws next, and may do so with any move: after the
+    // player's own draw it is hidden, and a take from the discard pile is what shows it again.
+    if (update.LastCardInDeck >= 0) {
+        cardLayer->lastCardInDeck = update.LastCardInDeck;
+    }
 }
 
 void TableManager::OnStockPick(const TableUpdateData& update) const {

@@ -126,6 +126,7 @@ private:
     void OnFirstSnapshot(const TableData& data);
     void TakeRushTime(float reported);
     void TakeTurn(const TableUpdateData& update);
+    void TakeStockTop(const TableUpdateData& update) const;
     void OnStockPick(const TableUpdateData& update) const;
     void OnNewGame();
     void OnHandEnded(const TableUpdateData& report);
