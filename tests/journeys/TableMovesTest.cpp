@@ -120,28 +120,28 @@ namespace {
 TEST_F(TableJourney, AStockDrawAfterTheOpponentTookTheDiscardShowsTheCardDrawn) {
     SignIn();
     Server().QueueDeal({
-        .player = CardsNamed("Ac 2c 3c 4d 5d 6d 5h 6s 9c Jd"),
-        .opponent = CardsNamed("7c Qc Ad 9d 3h Jh 2s 7s Ks 8h"),
-        .upCard = CardNamed("Kd"),
-        .stock = CardsNamed("9h 8c 5s Tc"),
+        .player = CardsNamed("As 2s 3s 4h 5h 6h 5c 6d 9s Jh"),
+        .opponent = CardsNamed("7s Qs Ah 9h 3c Jc 2d 7d Kd 8c"),
+        .upCard = CardNamed("Kh"),
+        .stock = CardsNamed("9c 8s 5d Ts"),
     });
-    Server().ScriptBot({{Move::Kind::Pass}, {Move::Kind::DrawDiscard}, {Move::Kind::Throw, CardNamed("Qc")}});
+    Server().ScriptBot({{Move::Kind::Pass}, {Move::Kind::DrawDiscard}, {Move::Kind::Throw, CardNamed("Qs")}});
     SitDown();
     WaitForMyTurn(4 * Patience);
     TapActionButton();
     WaitForMyTurn();
     TapStock();
     WaitUntil("the first card is drawn", [] { return Hand().size() == 11; });
-    Discard(CardNamed("Jd"));
+    Discard(CardNamed("Jh"));
 
     WaitForMyTurn();
-    ASSERT_EQ(NumbersOf(Cards().throwPile->Cards).back(), CardNamed("Qc"));
+    ASSERT_EQ(NumbersOf(Cards().throwPile->Cards).back(), CardNamed("Qs"));
     TapStock();
     WaitUntil("the second card is drawn", [] { return Hand().size() == 11; });
-    EXPECT_EQ(Hand().back(), CardNamed("8c"));
+    EXPECT_EQ(Hand().back(), CardNamed("8s"));
     ExpectAgreesWithServer();
     // With a card that nobody can see, ten would seem to be enough to discard with.
-    Discard(CardNamed("6s"));
+    Discard(CardNamed("6d"));
     WaitForState("OpponentTurnState");
     ExpectAgreesWithServer();
     EXPECT_THAT(Server().RefusedMoves(), testing::IsEmpty());
