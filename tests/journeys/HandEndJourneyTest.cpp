@@ -228,7 +228,11 @@ TEST_F(HandEndJourney, TheOpponentGoesGinWithTheUpCard) {
     Server().ScriptBot({{Move::Kind::DrawDiscard}, {Move::Kind::Finish}});
     const auto before = ServerScores();
     Pass();
+    // The end of the hand closes a dialog that is open.
+    Tap("ChatButton");
+    WaitForDialogs({"StickerNGifts"});
     const Tally tally = Watch();
+    EXPECT_THAT(Dialogs(), testing::IsEmpty());
     EXPECT_EQ(tally.story,
               "PlayerOrb 22, OpponentOrb 0, OpponentOrb 22, GinRibbon, GinOrb 25, GinOrb 47, ResultOrb 47");
     EXPECT_EQ(tally.winner, OpponentSide);
