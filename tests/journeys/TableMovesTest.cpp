@@ -7,7 +7,7 @@ namespace {
 
 /// The opening of a hand in which the player starts, both pass on the up-card, and the house draws and throws back
 /// what the player is to take.
-class TableMovesTest : public TableJourney {
+class TableMovesTest : public TableJourney, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         SignIn();
@@ -22,7 +22,7 @@ protected:
                             {Move::Kind::Throw, CardNamed("8s")},
                             {Move::Kind::DrawStock},
                             {Move::Kind::Throw, CardNamed("5d")}});
-        SitDown();
+        SitDown(0, GetParam());
         WaitForMyTurn(4 * Patience);
     }
 
@@ -48,7 +48,8 @@ protected:
     }
 };
 
-TEST_F(TableMovesTest, TheOpeningTheStockReorderingAndEveryWarning) {
+TEST_P(TableMovesTest, TheOpeningTheStockReorderingAndEveryWarning) {
+    ASSERT_EQ(View().seat, GetParam());
     const std::vector<int> run = CardsNamed("As 2s 3s");
     // The first turn sorts: both melds are coloured, the four others are deadwood.
     EXPECT_EQ(Deadwood(), "30/10");
@@ -110,6 +111,9 @@ TEST_F(TableMovesTest, TheOpeningTheStockReorderingAndEveryWarning) {
     ExpectAgreesWithServer();
     EXPECT_THAT(Server().RefusedMoves(), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Seats, TableMovesTest, testing::Values(0, 1),
+                         [](const auto& info) { return fmt::format("Seat{}", info.param); });
 
 } // namespace
 
