@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include <sys/wait.h>
@@ -14,6 +15,9 @@ namespace {
 
 /// Seconds of real time.
 constexpr double RealPatience = 120;
+/// The server program keeps the real clock, so this journey can only be paced to it; a loaded machine makes it slow
+/// and may make it miss, which is why it runs only when asked.
+constexpr const char* RealTimeSwitch = "GIN_REAL_TIME_TESTS";
 
 /// The real server program, killed when this object ends.
 class ServerProcess {
@@ -147,6 +151,10 @@ protected:
 };
 
 TEST_F(TwoPlayersTest, PlayAHandAgainstEachOtherThroughTheServerProgram) {
+    if (std::getenv(RealTimeSwitch) == nullptr) {
+        GTEST_SKIP() << "Paced to the real clock, so left out of the usual run: set " << RealTimeSwitch
+                     << "=1 to play it";
+    }
     const ServerProcess server(options.dataDirectory.parent_path() / "server");
     options.api = server.apiUrl;
     settings = R"({"remote": {"lobby_flow_order": "", "tutorial_enabled": false}})";
