@@ -26,6 +26,12 @@ if(GIN_FLAVOUR STREQUAL "fuzz")
     add_compile_options(-O1 -fsanitize=fuzzer-no-link)
 endif()
 
+# A build without the precompiled header (-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON, whose objects ccache can share between
+# checkouts in different folders) includes it plainly, so that it compiles the same code.
+if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    add_compile_options("SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h")
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER

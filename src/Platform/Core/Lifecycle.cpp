@@ -1,5 +1,6 @@
 #include "Platform/Core/Lifecycle.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Platform/Core/MainLoop.h"
