@@ -1,12 +1,16 @@
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 #include <stdexcept>
+#include <string>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "LocalServer/LocalServer.h"
+#include "LocalServer/StepControl.h"
 #include "Platform/Base/Files.h"
 
 namespace {
@@ -43,6 +47,8 @@ std::optional<server::Options> ReadOptions(int argc, char** argv) {
     app.add_option("--config", overlay, "Settings laid over config/client.json")->type_name("FILE");
     app.add_option("--http-port", options.httpPort, "The API's port; 0 takes a free one")->check(CLI::Range(0, 65535));
     app.add_option("--seed", options.seed, "Makes the deals repeatable");
+    app.add_flag("--stepped", options.stepped,
+                 "Keeps time still but for the steps asked for on standard input, for tests that step their clients");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -57,6 +63,29 @@ std::optional<server::Options> ReadOptions(int argc, char** argv) {
     return options;
 }
 
+void Announce(const server::LocalServer& server) {
+    fmt::print("listening {}\n", server.ApiUrl());
+    fmt::print("Start each player's game with --api {} and a --data-dir of its own.\n", server.ApiUrl());
+    std::fflush(stdout);
+}
+
+/// Answers each line of standard input, until it ends.
+void ServeStepped(server::Options options) {
+    const auto start = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    server::StepControl control(start.time_since_epoch().count());
+    options.clock = [&control] { return control.Now(); };
+    server::LocalServer server(std::move(options));
+    Announce(server);
+    for (std::string line; std::getline(std::cin, line);) {
+        const std::string answer = control.Answer(server, line);
+        if (answer.starts_with("error")) {
+            fmt::print(stderr, "gin-rummy-server: {}\n", answer);
+        }
+        fmt::print("{}\n", answer);
+        std::fflush(stdout);
+    }
+}
+
 void ServeUntilSignalled(server::Options options) {
     // Blocked before any thread starts, so that they reach nobody but the wait below.
     sigset_t signals;
@@ -66,9 +95,7 @@ void ServeUntilSignalled(server::Options options) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     const server::LocalServer server(std::move(options));
-    fmt::print("listening {}\n", server.ApiUrl());
-    fmt::print("Start each player's game with --api {} and a --data-dir of its own.\n", server.ApiUrl());
-    std::fflush(stdout);
+    Announce(server);
     int received = 0;
     sigwait(&signals, &received);
 }
@@ -80,7 +107,11 @@ int main(int argc, char** argv) {
     try {
         if (std::optional<server::Options> options = ReadOptions(argc, argv)) {
             failure = CannotStart;
-            ServeUntilSignalled(std::move(*options));
+            if (options->stepped) {
+                ServeStepped(std::move(*options));
+            } else {
+                ServeUntilSignalled(std::move(*options));
+            }
         }
         return 0;
     } catch (const std::exception& error) {

@@ -26,7 +26,7 @@ int64_t WallMilliseconds() {
 }
 
 /// Sets the wall clock, which the server reads as soon as it is made.
-server::Options SteppedServer(const ClientOptions& options, const DriverSetup& setup) {
+server::Options OwnServerOptions(const ClientOptions& options, const DriverSetup& setup) {
     const std::string saved = Files::Read(options.dataDirectory / ClockFile).value_or("");
     const std::chrono::duration<uint32_t> lastMoment(std::strtoul(saved.c_str(), nullptr, 10));
     Time::SetWall(std::max(setup.startTime, Time::WallTime(lastMoment)));
@@ -37,7 +37,8 @@ server::Options SteppedServer(const ClientOptions& options, const DriverSetup& s
 
 Driver::Driver(const ClientOptions& options, const DriverSetup& setup)
     : _surface(options.size.value_or(DefaultSize).x, options.size.value_or(DefaultSize).y),
-      _client(options, SteppedServer(options, setup)) {
+      _client(options, OwnServerOptions(options, setup)),
+      _stepped(_client.Server() ? std::make_shared<OwnServer>(*_client.Server()) : setup.remote) {
     _client.Start();
     MainLoop::Step(0);
 }
@@ -52,15 +53,16 @@ void Driver::Frame() {
         return;
     }
     MainLoop::Step(FrameSeconds);
-    Settle();
+    Settle(FrameSeconds);
     if (Application::QuitRequested()) {
         Quit();
     }
 }
 
-void Driver::Settle() {
-    if (Server()) {
-        _lockstep.Settle(*Server());
+void Driver::Settle(double seconds) {
+    if (_stepped) {
+        _lockstep.Settle(*_stepped);
+        _stepped->Moved(seconds);
     } else {
         Lockstep::Linger();
     }
@@ -77,8 +79,8 @@ void Driver::Pause(double seconds) {
     Application::NotifyPause(true);
     for (auto steps = static_cast<int64_t>(std::ceil(seconds / AwayStep)), left = steps; left > 0; --left) {
         Time::Skip(seconds / static_cast<double>(steps));
-        if (Server()) {
-            Settle();
+        if (_stepped) {
+            Settle(seconds / static_cast<double>(steps));
         }
     }
     Application::NotifyPause(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "App/Client/Client.h"
@@ -14,6 +15,9 @@ struct DriverSetup {
     engine::Time::WallTime startTime = std::chrono::system_clock::now();
     /// See `server::Options`.
     bool sociableHouse = true;
+    /// With `--api`: a server program that the caller steps along with these frames, which then wait for its traffic
+    /// as they do for the client's own server's. Without it, a server elsewhere keeps its own pace.
+    std::shared_ptr<SteppedServer> remote;
 };
 
 /// The whole client, off screen and on a stepped clock that its own server shares. Time moves only in these calls.
@@ -51,10 +55,13 @@ public:
     server::LocalServer* Server() const { return _client.Server(); }
 
 private:
-    void Settle();
+    /// After the client's clock has moved that far.
+    void Settle(double seconds);
 
     engine::OffscreenSurface _surface;
     Client _client;
+    /// The server that the frames keep in step with, if any.
+    std::shared_ptr<SteppedServer> _stepped;
     Lockstep _lockstep;
     bool _quit = false;
 };

@@ -19,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 /// Only traffic that never reaches the server takes this long; the frames then go on without it.
 constexpr auto Patience = 30s;
 
-bool SocketsSettled(const server::LocalServer& server) {
+bool SocketsSettled(const SteppedServer& server) {
     return std::ranges::all_of(Socket::Traffic(), [&](const SocketTraffic& here) {
         const auto there = here.inTransition ? std::nullopt : server.Traffic(here.localPort);
         return there && there->open && there->bytesReceived == here.bytesWritten &&
@@ -37,7 +37,7 @@ void AwaitTraffic() {
 
 } // namespace
 
-void Lockstep::Settle(server::LocalServer& server) {
+void Lockstep::Settle(SteppedServer& server) {
     const auto giveUp = Clock::now() + Patience;
     while (true) {
         server.Poll();
@@ -53,7 +53,7 @@ void Lockstep::Settle(server::LocalServer& server) {
     }
 }
 
-bool Lockstep::RequestsSettled(const server::LocalServer& server) {
+bool Lockstep::RequestsSettled(const SteppedServer& server) {
     const uint64_t held = server.Requests().held;
     const uint64_t timeouts = HttpClient::TimedOut();
     _abandoned = std::min(held, _abandoned + timeouts - std::exchange(_timeoutsSeen, timeouts));
