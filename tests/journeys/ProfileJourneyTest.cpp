@@ -65,7 +65,7 @@ TEST_F(ProfileJourney, ANickIsCheckedThenTakenUntilTheMonthlyLimitRefusesIt) {
     RenameAndWait("Sunny Ace II");
 
     Rename("One Too Many");
-    WaitForText("No more changes this month");
+    WaitForText("Can not change nick");
     EXPECT_EQ(TextOf("NickField"), "Sunny Ace II");
     EXPECT_EQ(Server().Name(PlayerId()), "Sunny Ace II");
 }
@@ -142,7 +142,7 @@ TEST_F(ProfileJourney, TheMonthlyLimitOverAnotherPlayersCardKeepsTheirRecord) {
     ASSERT_EQ(TextOf("NickField"), houseNick);
 
     Server().Send(PlayerId(), server::ErrorMessage(server::ErrorType::MonthlyLimit, "Too many name changes"));
-    WaitForText("No more changes this month");
+    WaitForText("Can not change nick");
     EXPECT_EQ(TextOf("NickField"), houseNick);
 }
 

@@ -213,9 +213,14 @@ void LobbyManager::OnUpdateTable() {
 }
 
 void LobbyManager::OnUpdateFriend(const std::shared_ptr<Friends::Friend>& player) {
-    OnUpdateFriendList();
+    if (friendsManager) {
+        friendsManager->OnUpdate();
+    }
     if (privateMessageManager) {
         privateMessageManager->OnUpdate(player);
+    }
+    if (LobbyStateBase* state = CurrentState()) {
+        state->OnUpdateFriendList();
     }
     if (profileCard && player) {
         profileCard->OnUpdateFriend(*player);

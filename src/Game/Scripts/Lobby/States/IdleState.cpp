@@ -23,6 +23,13 @@ Task<> IdleState::Enter() {
     co_await NextFrame();
 }
 
+Task<> IdleState::Exit() {
+    if (notificationsManager) {
+        notificationsManager->Stop();
+    }
+    return {};
+}
+
 void IdleState::OnDialogOpen() {
     stateMachine->ChangeState(GetLobbyManager()->dialogState);
 }

@@ -19,6 +19,7 @@ public:
     Ref<LobbyBoxes> lobbyBoxes;
 
     Task<> Enter() override;
+    Task<> Exit() override;
 
     void OnDialogOpen() override;
     void OnNotification(const Notification& notification) override;
