@@ -11,8 +11,11 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include "Game/Scripts/Lobby/LobbyManager.h"
+#include "Game/Scripts/Lobby/Requests/RequestManager.h"
 #include "Game/Scripts/Table/Debug/DebugServer.h"
 #include "Platform/Core/MainLoop.h"
+#include "Platform/Core/Scenes.h"
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Window/Window.h"
 #include "debugpanel/BrinSr.h"
@@ -173,6 +176,7 @@ struct DebugPanel::State {
         if (ImGui::Begin("Debug panel  (F1)")) {
             DrawOptions();
             ImGui::Spacing();
+            DrawLobby();
             DrawDebugServer();
         }
         ImGui::End();
@@ -197,6 +201,35 @@ struct DebugPanel::State {
                 // Between frames, like any other input, and not in the middle of drawing.
                 engine::MainLoop::Post(member.press);
             }
+        }
+    }
+
+    /// The lobby's own developer hooks: signing in when the lobby was opened without a connection, and the sample
+    /// request banners.
+    void DrawLobby() {
+        if (!engine::Scenes::Find<LobbyManager>() || !ImGui::CollapsingHeader("Lobby")) {
+            return;
+        }
+        // Looked up again when the press is handled: the scene may have changed by then.
+        if (ImGui::Button("Login")) {
+            engine::MainLoop::Post([] {
+                if (auto* lobby = engine::Scenes::Find<LobbyManager>()) {
+                    lobby->Login().Forget();
+                }
+            });
+        }
+        if (ImGui::Button("AddFriendNotification")) {
+            engine::MainLoop::Post([] { WithRequests(&RequestManager::AddFriendNotification); });
+        }
+        if (ImGui::Button("AddChallengeNotification")) {
+            engine::MainLoop::Post([] { WithRequests(&RequestManager::AddChallengeNotification); });
+        }
+        ImGui::Spacing();
+    }
+
+    static void WithRequests(void (RequestManager::*add)()) {
+        if (auto* requests = engine::Scenes::Find<RequestManager>(); requests && requests->RequestModels.size() > 1) {
+            (requests->*add)();
         }
     }
 
