@@ -8,6 +8,13 @@ Color TintOf(const Ref<Graphic>& part) {
     return part ? part->Tint() : Color::Clear;
 }
 
+/// Colours that a tween has left a rounding error away from their target count as the same.
+bool Differ(Color a, Color b) {
+    constexpr float SameColour = 1e-10f;
+    const glm::vec4 difference(a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a);
+    return glm::dot(difference, difference) >= SameColour;
+}
+
 } // namespace
 
 void UISwitchToggle::OnCreate() {
@@ -53,14 +60,14 @@ void UISwitchToggle::OnSwitch(bool on) {
             Tween::AnchoredPosition(handleRectTransform, HandlePosition(on), {SwitchDuration, Ease::InOutBack}));
     }
     ForEachPart(on, [this](Graphic& part, Color color) {
-        if (part.Tint() != color) {
+        if (Differ(part.Tint(), color)) {
             _change.Group(Tween::Tint(part, color, {SwitchDuration}));
         }
     });
 }
 
 void UISwitchToggle::ForEachPart(bool on, const std::function<void(Graphic&, Color)>& paint) const {
-    if (backgroundActiveColor != _backgroundDefaultColor) {
+    if (Differ(backgroundActiveColor, _backgroundDefaultColor)) {
         paint(*backgroundImage, on ? backgroundActiveColor : _backgroundDefaultColor);
     }
     if (handleImage) {

@@ -78,10 +78,13 @@ TEST_F(PressFeedbackTest, ASwitchMirrorsItsHandleAndRecoloursOnlyWhatHasAnOnColo
 }
 
 TEST_F(PressFeedbackTest, ASwitchBuiltOnStartsInItsOnLookAndKeepsItsHandleWhenNotAnimated) {
-    UISwitchToggle& look = AddSwitch(Off, false);
+    // An on colour a rounding error away from the scene's is the scene's, and is never painted.
+    constexpr Color NearlyOff{Off.r + 1e-6f, Off.g, Off.b, Off.a};
+    UISwitchToggle& look = AddSwitch(NearlyOff, false);
     toggle->SetIsOnWithoutNotify(true);
     Frames(2);
     EXPECT_EQ(HandleOf(look), Vec2(30, 0));
+    EXPECT_EQ(look.backgroundImage->Tint(), Off);
 
     toggle->SetIsOn(false);
     Seconds(0.5);
