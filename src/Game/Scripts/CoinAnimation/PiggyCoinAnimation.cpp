@@ -16,7 +16,7 @@ constexpr float CoinScale = 0.45f;
 Sequence PiggyCoinAnimation::Play(Callback<> onStart) {
     coinParticle->Play();
     AudioManager::PlaySoundEffect(AudioManager::Sounds().PiggyCollect());
-    return Fly(coinAnimators.size(), [&](size_t index, float start) {
+    _coinAnimationSequence = Fly(coinAnimators.size(), [&](size_t index, float start) {
         BezierSpriteAnimator& coin = *coinAnimators[index];
         coin.animSettings.settings.delay = start;
         return Sequence::Create(coin)
@@ -25,6 +25,7 @@ Sequence PiggyCoinAnimation::Play(Callback<> onStart) {
             .Group(Tween::Alpha(coin.spriteRenderer, 1, {FlightDuration, fadeCurve, start}).From(0))
             .Group(Tween::Scale(coin.GetNode(), 0, {FlightDuration, scaleCurve, start}).From(CoinScale));
     });
+    return _coinAnimationSequence;
 }
 
 void PiggyCoinAnimation::SetTargetPoint() {

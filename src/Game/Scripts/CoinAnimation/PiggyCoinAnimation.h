@@ -32,4 +32,6 @@ public:
 
 private:
     void OnCreate() override { SetTargetPoint(); }
+
+    Sequence _coinAnimationSequence;
 };
