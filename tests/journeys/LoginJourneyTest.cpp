@@ -216,6 +216,26 @@ TEST_F(LoginJourney, DecliningThePrivacyTermsQuits) {
     EXPECT_EQ(Acceptances(), 0);
 }
 
+TEST_F(LoginJourney, TheSecondServicePassTriesOnlyTheServicesThatFailed) {
+    StandIns& phone = StandIns::Get();
+    phone.analytics.conduct = Conduct::Fail;
+    phone.ads.conduct = Conduct::Fail;
+    Launch();
+    WaitForPressPoint("GuestButton");
+    EXPECT_EQ(log.Count("Trying 8 SDKs..."), 1);
+    EXPECT_EQ(log.Count("Analytics initialization failed."), 1);
+    EXPECT_EQ(log.Count("Ads initialization failed."), 1);
+
+    phone.analytics.conduct = Conduct::Normal;
+    phone.ads.conduct = Conduct::Normal;
+    Tap("GuestButton");
+    EnterLobby();
+    EXPECT_EQ(log.Count("Trying 2 SDKs..."), 1);
+    EXPECT_EQ(log.Count("Analytics initialized successfully!"), 1);
+    EXPECT_EQ(log.Count("Ads initialized successfully!"), 1);
+    EXPECT_EQ(log.Count("Trying Remote..."), 1);
+}
+
 /// Against a web server that answers the sign-in as told, with no game server behind it.
 class ScriptedLoginJourney : public LoginJourney {
 protected:
