@@ -56,6 +56,10 @@ TEST_F(LoginJourney, AFirstStartSignsInAGuestWhomARestartKnowsWithoutAsking) {
         const Vec2 accept = WaitForPressPoint("PrivacyAcceptButton");
         Game().TapAt(accept);
         Game().TapAt(accept);
+        // The prompt fades out where it stands: its button is hidden there, not off the screen.
+        Step(0.2);
+        EXPECT_THAT([this] { Game().Tap("PrivacyAcceptButton"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is hidden")));
         WaitForState("IdleState");
         EXPECT_EQ(Acceptances(), 1);
         Files::WriteAtomically(firstId, std::to_string(PlayerId()), Files::Durability::Relaxed);
@@ -76,7 +80,7 @@ TEST_F(LoginJourney, ASocialSignInThatIsCancelledTellsSoAndCanBeTriedAgain) {
     Launch();
     Tap("FacebookButton");
     Tap("AccountCloseButton");
-    WaitForText("Sign-in cancelled");
+    WaitForText("Sign-In Cancelled");
     EXPECT_TRUE(Shows("Error code -15"));
     DismissError();
 
@@ -126,19 +130,19 @@ TEST_F(LoginJourney, EachFailureOfTheSignInIsExplainedAndThePlayerCanTryAgain) {
 
     // The first failure of a process is tried again unasked, so this one waits out two time-outs.
     Server().SetFault(SignInEndpoint, {.kind = HttpFault::Kind::Stall});
-    FailAsGuest(-10, "No connection", 2 * AfterTimeOut);
+    FailAsGuest(-10, "No Connection", 2 * AfterTimeOut);
     Server().ClearFaults();
 
     Server().SetBanned(true);
     Tap("GuestButton");
-    WaitForText("Account suspended");
+    WaitForText("Account Suspended");
     EXPECT_FALSE(IsVisible("ErrorPanel"));
     Tap("BanPanel/Panel/Buttons/OkButton");
     Server().SetBanned(false);
 
     for (const HttpFault::Kind kind : {HttpFault::Kind::ServerError, HttpFault::Kind::Garbage}) {
         Server().SetFault(SignInEndpoint, {.kind = kind});
-        FailAsGuest(-13, "Server trouble");
+        FailAsGuest(-13, "Server Trouble");
         Server().ClearFaults();
     }
 
@@ -150,7 +154,7 @@ TEST_F(LoginJourney, EachFailureOfTheSignInIsExplainedAndThePlayerCanTryAgain) {
         }
         return Shows("Error code -23");
     });
-    EXPECT_TRUE(Shows("The tables did not answer"));
+    EXPECT_TRUE(Shows("The Tables Did Not Answer"));
     EXPECT_EQ(SettingsManager::LastLoginType(), LoginType::None);
     DismissError();
     Server().WithholdAcceptance(false);
@@ -197,11 +201,12 @@ TEST_F(LoginJourney, ANewerVersionIsOfferedAndCanBePutOff) {
     StandIns::Get().links.browser = "no-such-browser";
     Tap("GuestButton");
     Tap("PrivacyAcceptButton");
-    WaitForText("A new version is out");
+    WaitForText("A New Version Is Out");
+    EXPECT_FALSE(IsVisible("Busy")) << "The wait for the sign-in shows under the prompt";
 
     Tap("UpdateButton");
     Tap("LinkCloseButton");
-    EXPECT_TRUE(Shows("A new version is out"));
+    EXPECT_TRUE(Shows("A New Version Is Out"));
     EXPECT_EQ(Scenes::ActiveName(), "LoginScene");
 
     Tap("LaterButton");
@@ -252,7 +257,7 @@ TEST_F(ScriptedLoginJourney, AnAnswerWithoutAKeyOrUsablePortsKeepsTheKeyAndRepor
     WaitForPressPoint("GuestButton");
     SettingsManager::SetLastDeviceKey("kept");
     Tap("GuestButton");
-    WaitForText("The tables did not answer");
+    WaitForText("The Tables Did Not Answer");
     EXPECT_TRUE(Shows("Error code -23"));
     EXPECT_EQ(SettingsManager::LastDeviceKey(), "kept");
     DismissError();

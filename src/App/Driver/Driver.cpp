@@ -1,7 +1,9 @@
 #include "App/Driver/Driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -20,6 +22,21 @@ constexpr const char* ClockFile = "driver-clock";
 constexpr glm::ivec2 DefaultSize(Screen::DesignSize);
 /// How often the server gets to act while the application is away.
 constexpr double AwayStep = 0.1;
+
+/// Why a tap cannot reach any of these nodes of one name. A node can stand on the screen unseen: a prompt that fades
+/// out keeps its buttons where they were until it closes.
+const char* WhyOutOfReach(const std::vector<Node*>& nodes) {
+    const auto any = [&nodes](bool (*test)(const Node&)) {
+        return std::ranges::any_of(nodes, [test](const Node* node) { return test(*node); });
+    };
+    if (nodes.empty()) {
+        return "absent";
+    }
+    if (any(inspect::IsVisible)) {
+        return "covered";
+    }
+    return any(inspect::IsOnScreen) ? "hidden" : "off screen";
+}
 
 int64_t WallMilliseconds() {
     return std::chrono::floor<std::chrono::milliseconds>(Time::Wall().time_since_epoch()).count();
@@ -106,9 +123,7 @@ void Driver::Tap(std::string_view name) {
             return;
         }
     }
-    const bool visible = std::ranges::any_of(nodes, [](const Node* node) { return inspect::IsVisible(*node); });
-    const char* reason = nodes.empty() ? "absent" : visible ? "covered" : "off screen";
-    throw std::runtime_error(fmt::format("{} is {}", name, reason));
+    throw std::runtime_error(fmt::format("{} is {}", name, WhyOutOfReach(nodes)));
 }
 
 void Driver::Type(std::string text) {

@@ -141,6 +141,15 @@ bool IsVisible(const Node& node) {
     return state.opacity > 0 && shown.Width() >= 0 && shown.Height() >= 0;
 }
 
+bool IsOnScreen(const Node& node) {
+    const auto rect = ScreenRectOf(node);
+    if (!rect) {
+        return false;
+    }
+    const Rect shown = rect->Intersection(WholeScreen());
+    return shown.Width() > 0 && shown.Height() > 0;
+}
+
 std::optional<Vec2> PressPointOf(const Node& node) {
     if (node.GetInParents<Canvas>()) {
         return EventSystem::FindPressPoint(node);

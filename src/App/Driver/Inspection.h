@@ -27,6 +27,8 @@ std::optional<engine::Rect> ScreenRectOf(const engine::Node& node);
 std::optional<std::string> TextOf(const engine::Node& node);
 /// Active, and neither faded out nor wholly clipped or off the screen.
 bool IsVisible(const engine::Node& node);
+/// Whether any of the node's rectangle lies on the screen, seen or not.
+bool IsOnScreen(const engine::Node& node);
 /// Where a press would reach the node, in the interface or in the world.
 std::optional<engine::Vec2> PressPointOf(const engine::Node& node);
 

@@ -118,6 +118,7 @@ void BuildLoginScene(Node& root) {
     BuildNewVersionPrompt(prompts, newVersion);
     LoginErrorManager& errors = BuildLoginErrors(prompts);
 
+    privacy.waitBehind = newVersion.waitBehind = status;
     authentication.loader = busy;
     authentication.loginManager = manager;
     authentication.privacyState = privacy;

@@ -1,5 +1,7 @@
 #include "Game/Scripts/Login/States/PromptState.h"
 
+#include <utility>
+
 #include "Platform/UI/CanvasGroup.h"
 
 namespace {
@@ -59,4 +61,10 @@ Task<> PromptState::DismissAndMoveOn() {
 void PromptState::SetVisible(bool visible) {
     dialogPanel->SetActive(visible);
     canvasObject->SetActive(visible);
+    if (visible && waitBehind && waitBehind->ActiveSelf()) {
+        _hidesWait = true;
+        waitBehind->SetActive(false);
+    } else if (!visible && std::exchange(_hidesWait, false) && waitBehind) {
+        waitBehind->SetActive(true);
+    }
 }

@@ -12,6 +12,9 @@ public:
     /// Carries a `CanvasGroup`.
     Ref<Node> dialogPanel;
     Ref<Image> backgroundImage;
+    /// The scene's own wait, which the prompt hides while it is up: a dimmed "connecting" under a question reads
+    /// as if the game were busy without it.
+    Ref<Node> waitBehind;
 
     Task<> Enter() override;
 
@@ -28,6 +31,7 @@ private:
     void SetVisible(bool visible);
 
     bool _awaitsAnswer = false;
+    bool _hidesWait = false;
     float _restingY = 0;
     float _dimAlpha = 1;
     Tween _dimming;
