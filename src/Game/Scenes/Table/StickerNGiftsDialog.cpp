@@ -12,7 +12,7 @@ using namespace ui;
 constexpr Vec2 DialogSize{1000, 700};
 constexpr float TabsHeight = 72;
 constexpr Vec2 StickerCell{128, 128};
-constexpr Vec2 GiftCell{206, 200};
+constexpr Vec2 GiftCell{206, 196};
 constexpr float SpentRise = 56;
 
 StickerItem& BuildStickerCell(Node& content) {
