@@ -75,7 +75,7 @@ std::filesystem::path BundleCacheFile(const std::string& url, std::uint32_t vers
     const size_t scheme = url.find("://");
     const size_t path = scheme == std::string::npos ? 0 : url.find('/', scheme + 3);
     const std::string key = path == std::string::npos ? url : url.substr(path);
-    return Application::DataDirectory() / "bundles" / (Crypto::MD5(key + std::to_string(version)).GetMD5() + ".zip");
+    return Application::DataDirectory() / "bundles" / (Crypto::SystemMD5(key + std::to_string(version)) + ".zip");
 }
 
 void CropToCircle(Bitmap& picture) {

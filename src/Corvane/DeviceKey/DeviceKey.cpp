@@ -52,7 +52,7 @@ std::string DeviceKey::CalculateVersion0() {
     for (const char16_t unit : ToUtf16(facts)) {
         ascii += unit < 0x80 ? static_cast<char>(unit) : '?';
     }
-    std::string digest = Crypto::MD5(ascii).GetMD5();
+    std::string digest = Crypto::SystemMD5(ascii);
     std::ranges::transform(digest, digest.begin(), [](char digit) { return digit >= 'a' ? digit - 'a' + 'A' : digit; });
     return digest;
 }

@@ -98,6 +98,8 @@ std::string Sha256(std::string_view bytes) {
     return HexDigest(bytes, EVP_sha256());
 }
 
-MD5::MD5(std::string_view bytes) : _digest(HexDigest(bytes, EVP_md5())) {}
+std::string SystemMD5(std::string_view bytes) {
+    return HexDigest(bytes, EVP_md5());
+}
 
 } // namespace KW::Crypto

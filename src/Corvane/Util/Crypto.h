@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,7 +38,10 @@ std::string FromBase64(std::string_view text);
 
 /// 64 lower-case hexadecimal digits.
 std::string Sha256(std::string_view bytes);
+/// The system library's MD5, as 32 lower-case hexadecimal digits.
+std::string SystemMD5(std::string_view bytes);
 
+/// A digest of our own, step by step as RFC 1321 gives it, that needs no library.
 class MD5 {
 public:
     explicit MD5(std::string_view bytes);
@@ -45,6 +50,18 @@ public:
     const std::string& GetMD5() const { return _digest; }
 
 private:
+    struct MD5_CTX {
+        std::array<std::uint32_t, 4> State{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
+        /// Bits so far, the low word first.
+        std::array<std::uint32_t, 2> Count{};
+        std::array<unsigned char, 64> Buffer{};
+    };
+
+    void MD5Update(std::span<const unsigned char> input);
+    std::array<unsigned char, 16> MD5Final();
+    void MD5Transform(std::span<const unsigned char, 64> block);
+
+    MD5_CTX _context;
     std::string _digest;
 };
 

@@ -125,7 +125,19 @@ TEST(Crypto, AgreesWithOtherImplementations) {
     for (const char* damaged : {"", "====", "not base64!", "AAAA", "CAf+QGMXzspIXDMBH4Is4g=="}) {
         EXPECT_THROW(Crypto::AES::DoDecrypt(damaged, "another key"), Crypto::Error) << damaged;
     }
+}
+
+TEST(Crypto, OurDigestAgreesWithTheLibraryAcrossBlockEdges) {
     EXPECT_EQ(Crypto::MD5("").GetMD5(), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Crypto::MD5("message digest").GetMD5(), "f96b697d7cb7938d525a2f31aaf161d0");
+    // The padding spills into a second block from 56 bytes on.
+    for (const std::size_t length : {1, 55, 56, 63, 64, 65, 119, 120, 1000}) {
+        std::string bytes(length, '\0');
+        for (std::size_t i = 0; i < length; ++i) {
+            bytes[i] = static_cast<char>(i * 37 + 11);
+        }
+        EXPECT_EQ(Crypto::MD5(bytes).GetMD5(), Crypto::SystemMD5(bytes)) << length;
+    }
 }
 
 TEST(EventPublisher, UnsubscribesOneOccurrenceAtATime) {
