@@ -5,6 +5,7 @@
 #include "Corvane/Managers/AudioManager.h"
 #include "Game/Scripts/Table/CardController/CardLayer.h"
 #include "Game/Scripts/Table/CardController/Rules/Sorter.h"
+#include "Game/Scripts/Util/Utils.h"
 
 using namespace Brindlewood;
 
@@ -196,8 +197,8 @@ void HandController::Swap(Card& card, int targetIndex) {
     }
     const int own = IndexOf(handCardList, card);
     const int next = own < targetIndex ? own + 1 : own - 1;
-    std::iter_swap(handCardList.begin() + own, handCardList.begin() + next);
-    std::iter_swap(slotList.begin() + own, slotList.begin() + next);
+    Utils::Swap(handCardList, own, next);
+    Utils::Swap(slotList, own, next);
     UpdateSlots(false, 0);
     SetCardSortingOrder();
 }
