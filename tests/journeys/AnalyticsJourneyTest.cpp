@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "Corvane/Model/Bonus.h"
+#include "Game/Scripts/Table/TableManager.h"
 #include "LocalServer/Economy/Catalogue.h"
 #include "Platform/Services/EventLog.h"
 #include "Platform/Services/StandIns/AdStandIns.h"
@@ -43,7 +44,13 @@ protected:
                        return found != heard->end() && found->second == field.second;
                    });
         };
-        WaitUntil(fmt::format("{} with{}", name, Describe(expected)), matches);
+        try {
+            WaitUntil(fmt::format("{} with{}", name, Describe(expected)), matches);
+        } catch (const std::exception&) {
+            const auto heard = Heard(name);
+            ADD_FAILURE() << "The latest " << name << (heard ? " had" + Describe(*heard) : " was never sent");
+            throw;
+        }
     }
 
     static std::string Describe(const Fields& fields) {
@@ -57,6 +64,7 @@ protected:
 
 TEST_F(AnalyticsJourneyTest, TheStoreAPurchaseAndTheRulesAreReportedAsThePlayerOpensThem) {
     SignIn();
+    ExpectHeard("bw_login_click", {{"bw_type", "Guest"}});
     ExpectHeard("bw_lobby_scene", {});
 
     Tap("StoreButton");
@@ -137,6 +145,78 @@ TEST_F(AnalyticsJourneyTest, AVideoBonusAndALevelUpAreReportedWithWhatTheyPay) {
     ExpectHeard("level_start", {{"level", int64_t{3}}});
     ExpectHeard("level_up", {{"level", int64_t{3}}});
     ExpectHeard("bw_resource_gain", {{"bw_type", "GameItem"}, {"bw_id", "LevelUp"}});
+}
+
+TEST_F(AnalyticsJourneyTest, AnOfferAndThePiggyBankAreReportedAsTheyAreShownBoughtAndOpened) {
+    settings = R"({"remote": {
+        "lobby_flow_order": [4],
+        "standard_offers": {"48": 0},
+        "standard_offers_config": {"AutoShow": true, "IntervalInMinutes": 0, "MinLevel": 0}}})";
+    Launch();
+    WaitUntil("the offer shows", [this] {
+        for (const char* button : {"ConsentAllowButton", "PrivacyAcceptButton", "GuestButton"}) {
+            if (CanTap(button)) {
+                Game().Tap(button);
+            }
+        }
+        return Dialogs() == std::vector<std::string>{"LobbyOfferManager"};
+    });
+    ExpectHeard("bw_offer_show", {{"bw_source", "lobby"}, {"bw_id", "48"}});
+    WaitForPressPoint("BuyButton0");
+    Tap("BuyButton0");
+    Tap("PayButton");
+    WaitForDialogs({});
+    ExpectHeard("bw_purchase_initiated", {{"bw_source", "lobby_offer"}});
+    ExpectHeard("purchase", {{"source", "lobby_offer"}});
+    ExpectHeard("bw_resource_gain", {{"bw_type", "IAP"}, {"bw_id", "OfferProduct"}});
+    EXPECT_THAT(Designs(), testing::Contains("Offer_Show:lobby"));
+
+    WaitForState("IdleState");
+    Server().RipenBonus(PlayerId(), "playcount");
+    Tap("PlayNowButton");
+    WaitForScene("TableScene");
+    WaitUntil("the piggy offers its chips", [] { return IsVisible("PiggyButton/Claim"); });
+    Tap("PiggyButton");
+    ExpectHeard("bw_resource_gain", {{"bw_type", "GameItem"}, {"bw_id", "Piggy"}});
+}
+
+TEST_F(AnalyticsJourneyTest, AWholeMatchIsReportedWithItsResultAndEveryHandAndTheRematchStartsAnother) {
+    constexpr int Jokers = 8;
+    constexpr int TargetScore = 50;
+    constexpr int ScoreBeforeTheEnd = TargetScore - 12;
+    const auto started = [] {
+        const auto events = EventLog::Recent(AnalyticsStandIn::LogName);
+        return std::ranges::count(events, std::string("bw_game_started"), &EventLog::Entry::name);
+    };
+    SitDown(Jokers);
+    int hands = 0;
+    while (true) {
+        WaitUntil("a hand is being played", [this] { return View().playing && !HandIsOver(); }, 2 * Patience);
+        if (hands == 1) {
+            WaitForMyTurn(4 * Patience);
+            Server().SetScores(PlayerId(), ScoreBeforeTheEnd, ScoreBeforeTheEnd);
+            TableManager::GetTableRefresh();
+            Step(0.5);
+        }
+        PlayOutHand();
+        WaitForState("GameOverState", 600);
+        ++hands;
+        if (Manager().isGameOver) {
+            break;
+        }
+        ASSERT_LT(hands, 10) << "The match does not end";
+    }
+    const bool won = View().score >= TargetScore;
+    ExpectHeard(
+        "bw_game_completed",
+        {{"bw_game_mode", "joker"}, {"bw_game_result", won ? "win" : "lose"}, {"bw_round_count", int64_t{hands}}});
+    EXPECT_EQ(started(), 1);
+
+    Tap("RematchButton");
+    WaitForState("StartingState");
+    Tap("ReadyButton");
+    WaitForState("DealingState", 2 * Patience);
+    WaitUntil("the new match is reported", [&] { return started() == 2; });
 }
 
 } // namespace

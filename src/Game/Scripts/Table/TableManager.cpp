@@ -1,5 +1,7 @@
 #include "Game/Scripts/Table/TableManager.h"
 
+#include <utility>
+
 #include "Corvane/GameNetwork.h"
 #include "Corvane/GameNetworkError.h"
 #include "Corvane/Managers/AnalyticEvents.h"
@@ -225,13 +227,18 @@ void TableManager::OnStockPick(const TableUpdateData& update) const {
 }
 
 void TableManager::OnNewGame() {
-    Me::ResetGamePlay();
+    // The server starts every hand so. Only a match's first hand starts its counters, clock and report.
+    const bool matchStarts =
+        std::exchange(_matchOver, false) || (playerSeat->seatScore->score == 0 && opponentSeat->seatScore->score == 0);
+    if (matchStarts) {
+        Me::ResetGamePlay();
+        _gameStartTime = Time::Wall();
+    }
     initialState->showDealing = true;
     isGameOver = false;
     turnNumber = 0;
-    _gameStartTime = Time::Wall();
     AcknowledgeMoney();
-    if (playerSeat->seatScore->score == 0 && opponentSeat->seatScore->score == 0) {
+    if (matchStarts) {
         const UILayer& table = *uiLayer;
         AnalyticEvents::GameStarted(LobbyName(), table.straight, table.rush, table.joker,
                                     std::to_string(table.tableScore), Source, std::to_string(table.tableBet),
@@ -258,6 +265,7 @@ void TableManager::OnHandEnded(const TableUpdateData& report) {
     if (isGameOver) {
         ReportMatchEnd(AnalyticEvents::GameComplete, *uiLayer, won, Me::Player.GameDurationAsMinute);
         Me::ResetGamePlay();
+        _matchOver = true;
     }
     TellState(&GameStateBase::OnGameFinished);
     turnNumber = 0;
@@ -287,6 +295,7 @@ void TableManager::OnSitDown(const KW::Player& player, int remainingSeconds) {
 }
 
 void TableManager::OnStandUp() {
+    _matchOver = true;
     AcknowledgeMoney();
     opponentSeat->Player.reset();
     TellState(&GameStateBase::OnStandUp);
@@ -294,6 +303,7 @@ void TableManager::OnStandUp() {
 }
 
 void TableManager::OnRivalLeft() {
+    _matchOver = true;
     TellState(&GameStateBase::OnRivalLeft);
     if (!uiLayer->SafeToLeave()) {
         ReportMatchEnd(AnalyticEvents::GameIncomplete, *uiLayer, true, Me::Player.GameDurationAsMinute);

@@ -140,4 +140,7 @@ private:
     std::optional<TableData> _tableData;
     std::optional<Time::WallTime> _lastPausedTime;
     Time::WallTime _gameStartTime = Time::Wall();
+    /// A match has ended here. The seats show its scores until the next snapshot, after its successor's first hand
+    /// has begun.
+    bool _matchOver = false;
 };
