@@ -1,0 +1,292 @@
+#include "roam/Mischief.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/ostream.h>
+
+#include "Corvane/Util/Dynamic.h"
+#include "LocalServer/Realtime/Protocol.h"
+#include "roam/Mutation.h"
+
+namespace roam {
+namespace {
+
+/// The chance, each game second, that something new goes wrong.
+constexpr double TroublePerSecond = 0.06;
+/// The chance, each game second, that the world moves on its own.
+constexpr double EventsPerSecond = 0.02;
+
+/// As the client names them.
+constexpr std::array Endpoints = {
+    "auth/mobile",
+    "acceptAgreement",
+    "payment/product",
+    "getAllOffers",
+    "listgift",
+    "getEvents",
+    "listavatar",
+    "payment/androidstartpay",
+    "payment/androidendpay",
+    "profile",
+    "leaderboard",
+    "msg",
+    "social/mergefbfriends",
+    "addRefer",
+    "offer2",
+};
+constexpr std::array Stickers = {"😎", "👍", "😂", "nonsense"};
+
+const char* KindName(server::HttpFault::Kind kind) {
+    switch (kind) {
+    case server::HttpFault::Kind::Delay:
+        return "delay";
+    case server::HttpFault::Kind::Stall:
+        return "stall";
+    case server::HttpFault::Kind::ServerError:
+        return "500";
+    case server::HttpFault::Kind::Garbage:
+        return "garbage";
+    }
+    return "?";
+}
+
+} // namespace
+
+Mischief::Mischief(server::TestControls& server, std::uint64_t seed, Trail& trail, std::function<int()> links)
+    : _server(server),
+      _dice(seed),
+      _hookDice(std::make_shared<Dice>(_dice.Split())),
+      _trail(trail),
+      _links(std::move(links)) {}
+
+Mischief::~Mischief() {
+    _server.SetOutgoingHook({});
+}
+
+void Mischief::Begin(double now, double lasts, std::string name, const std::function<void()>& start,
+                     std::function<void()> undo) {
+    _trail.Add(now, "server: {} for {:.1f} s", name, lasts);
+    start();
+    _spells.push_back({now + lasts, std::move(name), std::move(undo)});
+    ++_count;
+}
+
+bool Mischief::IsOn(const std::string& name) const {
+    return std::ranges::any_of(_spells, [&](const Spell& spell) { return spell.name.starts_with(name); });
+}
+
+void Mischief::Tick(double now) {
+    if (_stopped) {
+        return;
+    }
+    for (auto spell = _spells.begin(); spell != _spells.end();) {
+        if (spell->end <= now) {
+            _trail.Add(now, "server: {} ends", spell->name);
+            spell->undo();
+            spell = _spells.erase(spell);
+        } else {
+            ++spell;
+        }
+    }
+    if (_dice.Chance(TroublePerSecond)) {
+        Play(now);
+    }
+    if (const int playerId = _server.LastPlayerId(); playerId != 0 && _dice.Chance(EventsPerSecond)) {
+        StirTheWorld(now, playerId);
+    }
+}
+
+void Mischief::Play(double now) {
+    const int playerId = _server.LastPlayerId();
+    constexpr std::array<double, 9> Weights = {3, 2, 2, 2, 2, 3, 4, 1, 1};
+    switch (_dice.Weighted(Weights)) {
+    case 0:
+        if (playerId != 0) {
+            _trail.Add(now, "server: drops the connection");
+            _server.Drop(playerId);
+            ++_count;
+        }
+        break;
+    case 1:
+        if (playerId != 0) {
+            _trail.Add(now, "server: kills the connection");
+            _server.Kill(playerId);
+            ++_count;
+        }
+        break;
+    case 2:
+        if (!IsOn("silent")) {
+            Begin(
+                now, _dice.Real(1, 40), "silent", [this] { _server.SetSilent(true); },
+                [this] {
+                    Spoil();
+                    _server.SetSilent(false);
+                });
+        }
+        break;
+    case 3:
+        if (!IsOn("unreachable")) {
+            Begin(
+                now, _dice.Real(1, 60), "unreachable", [this] { _server.SetReachable(false); },
+                [this] { _server.SetReachable(true); });
+        }
+        break;
+    case 4:
+        if (!IsOn("split")) {
+            const int bytes = static_cast<int>(_dice.Pick({1, 2, 3, 7, 64}));
+            Begin(
+                now, _dice.Real(1, 30), fmt::format("split frames into {} bytes", bytes),
+                [this, bytes] { _server.SplitFrames(bytes); }, [this] { _server.SplitFrames(0); });
+        }
+        break;
+    case 5:
+        if (!IsOn("mutate")) {
+            const double share = _dice.Pick({0.02, 0.1, 0.3, 1.0});
+            const bool withholds = _dice.Chance(0.3);
+            Begin(
+                now, _dice.Real(1, 20),
+                fmt::format("mutate {:.0f}% of messages{}", share * 100, withholds ? ", withholding some" : ""),
+                [this, share, withholds] {
+                    _server.SetOutgoingHook(
+                        [dice = _hookDice, trail = &_trail, share, withholds](int, KW::Dynamic& message) {
+                            if (!dice->Chance(share)) {
+                                return true;
+                            }
+                            if (withholds && dice->Chance(0.3)) {
+                                trail->Push(fmt::format("          server: withholds {}", fmt::streamed(message)));
+                                return false;
+                            }
+                            const std::string before = fmt::format("{}", fmt::streamed(message));
+                            const std::string what = Mutate(message, *dice);
+                            trail->Push(fmt::format("          server: {} in {}", what, before.substr(0, 300)));
+                            return true;
+                        });
+                },
+                [this] {
+                    Spoil();
+                    _server.SetOutgoingHook({});
+                });
+        }
+        break;
+    case 6: {
+        const std::string endpoint = _dice.Pick(std::span<const char* const>(Endpoints));
+        const auto kind = static_cast<server::HttpFault::Kind>(_dice.Below(4));
+        const server::HttpFault fault{
+            .kind = kind, .delayMs = _dice.Between(100, 40'000), .count = static_cast<int>(_dice.Pick({1, 2, 5, -1}))};
+        Begin(
+            now, _dice.Real(2, 60),
+            fmt::format("http fault on {} ({}, {} ms, {} times)", endpoint, KindName(kind), fault.delayMs, fault.count),
+            [this, endpoint, fault] { _server.SetFault(endpoint, fault); },
+            // Clearing ends every fault at once, so the others end now too.
+            [this] { _server.ClearFaults(); });
+        break;
+    }
+    case 7:
+        if (playerId != 0) {
+            std::string bytes = Garbage();
+            _trail.Add(now, "server: sends {} bytes of garbage", bytes.size());
+            _server.SendBytes(playerId, bytes);
+            Spoil();
+            ++_count;
+        }
+        break;
+    default:
+        if (playerId != 0) {
+            const KW::Dynamic message{{"c", static_cast<int>(_dice.Between(-1, 30))},
+                                      {"a", static_cast<int>(_dice.Between(-1, 30))},
+                                      {"p", KW::Dynamic{{"x", 1}}}};
+            _trail.Add(now, "server: sends {}", fmt::streamed(message));
+            _server.Send(playerId, message);
+            ++_count;
+        }
+        break;
+    }
+}
+
+/// A frame cut short, one whose body is noise, or plain noise. Any of them leaves the stream out of step.
+std::string Mischief::Garbage() {
+    const KW::Dynamic message{{"c", 13}, {"p", KW::Dynamic{{"hand", KW::ValueList{1, 2, 3}}, {"name", "Robin"}}}};
+    std::string bytes = server::EncodeFrame(message);
+    switch (_dice.Below(3)) {
+    case 0:
+        return bytes.substr(0, _dice.Between(1, static_cast<std::int64_t>(bytes.size()) - 1));
+    case 1:
+        bytes.resize(2 + _dice.Below(20));
+        bytes[0] = 0;
+        bytes[1] = static_cast<char>(bytes.size() - 2);
+        break;
+    default:
+        bytes.resize(1 + _dice.Below(16));
+        break;
+    }
+    for (std::size_t i = 2; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(_dice.Below(256));
+    }
+    return bytes;
+}
+
+void Mischief::StirTheWorld(double now, int playerId) {
+    const std::optional<server::TableView> table = _server.TableOf(playerId);
+    switch (_dice.Below(8)) {
+    case 0: {
+        const std::int64_t money = _dice.Pick<std::int64_t>({0, 10, 5000, 123'456, 99'999'999});
+        _trail.Add(now, "server: the balance becomes {}", money);
+        _server.SetMoney(playerId, money);
+        break;
+    }
+    case 1:
+        _trail.Add(now, "server: experience");
+        _server.AddExperience(playerId, static_cast<int>(_dice.Between(1, 400)));
+        break;
+    case 2:
+        _trail.Add(now, "server: the time bonus ripens");
+        _server.RipenBonus(playerId, _dice.Pick({"time", "lobbyad", "playcount"}));
+        break;
+    case 3:
+        _trail.Add(now, "server: a house player invites");
+        _server.HouseInvites(playerId);
+        break;
+    case 4:
+        _trail.Add(now, "server: a house player asks for friendship");
+        _server.HouseAsksFriendship(playerId);
+        break;
+    case 5:
+        if (table && table->opponentId != 0) {
+            _trail.Add(now, "server: the opponent quits");
+            _server.MakeOpponentQuit(playerId);
+        }
+        break;
+    case 6:
+        if (table && table->opponentId != 0) {
+            const std::string sticker = _dice.Pick(std::span<const char* const>(Stickers));
+            _trail.Add(now, "server: the opponent sends {}", sticker);
+            _server.OpponentSendsSticker(playerId, sticker);
+        }
+        break;
+    default:
+        if (table && table->opponentId != 0) {
+            const int gift = static_cast<int>(_dice.Between(95, 125));
+            _trail.Add(now, "server: the opponent sends gift {}", gift);
+            _server.OpponentSendsGift(playerId, gift);
+        }
+        break;
+    }
+}
+
+void Mischief::Stop(double now) {
+    _stopped = true;
+    _trail.Add(now, "server: all trouble ends");
+    _server.SetOutgoingHook({});
+    _server.SetSilent(false);
+    _server.SetReachable(true);
+    _server.SplitFrames(0);
+    _server.ClearFaults();
+    _spells.clear();
+    if (const int playerId = _server.LastPlayerId(); _spoiledLink != 0 && _spoiledLink == _links() && playerId != 0) {
+        _trail.Add(now, "server: drops the connection that lost messages");
+        _server.Drop(playerId);
+    }
+}
+
+} // namespace roam

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "App/Driver/Driver.h"
+#include "Platform/Core/Node.h"
+#include "roam/Dice.h"
+#include "roam/Trail.h"
+
+namespace roam {
+
+/// Something on screen that a press can reach.
+struct Target {
+    std::string path;
+    engine::Vec2 point;
+};
+
+/// The pieces of interface, and the objects in the world, that a press reaches now, in the order of the tree.
+std::vector<Target> ReachableControls();
+/// The objects in the world that take the pointer, such as cards, without looking where they can be pressed.
+std::vector<engine::Node*> WorldObjects();
+std::optional<engine::Vec2> PressPoint(const engine::Node& node);
+std::string PathOf(const engine::Node& node);
+
+/// A person who does anything that the screen allows, at random: taps, drags, long presses, keys and text, leaving the
+/// application for a while and coming back, or doing nothing.
+class Player {
+public:
+    Player(Driver& game, std::uint64_t seed, Trail& trail);
+
+    /// Does one thing, which takes at least a frame.
+    void Act();
+
+private:
+    double Now() const;
+    void TapControl();
+    void GetOn();
+    void TapObject();
+    void TapAnywhere();
+    void Drag();
+    void LongPress();
+    void Keys();
+    void Type();
+    void Scroll();
+    void Pause();
+    void Wait();
+
+    void DragAlong(engine::Vec2 from, engine::Vec2 to, double seconds);
+    engine::Vec2 AnyPoint();
+
+    Driver& _game;
+    Dice _dice;
+    Trail& _trail;
+};
+
+} // namespace roam

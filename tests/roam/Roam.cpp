@@ -1,0 +1,276 @@
+#include "roam/Roam.h"
+
+#include <array>
+#include <cstdio>
+#include <exception>
+
+#include <fmt/ranges.h>
+
+#include "App/Driver/Driver.h"
+#include "App/Driver/Inspection.h"
+#include "Corvane/GameNetwork.h"
+#include "Corvane/Model/Me.h"
+#include "Game/Prelude.h"
+#include "Platform/Base/Files.h"
+#include "Platform/UI/TextInput.h"
+#include "roam/Mischief.h"
+#include "roam/Player.h"
+#include "roam/Trail.h"
+#include "support/TempDirectory.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#define ROAM_SANITIZED 1
+#endif
+#endif
+
+namespace roam {
+namespace {
+
+constexpr std::size_t TrailLength = 60;
+constexpr std::size_t LogTailLength = 20;
+constexpr std::size_t WarningsLength = 30;
+/// Noon, 2 June 2025, UTC.
+constexpr std::chrono::seconds StartTime(1'748'865'600);
+/// How long the recovery waits after each thing it does.
+constexpr double RecoveryBeat = 0.5;
+
+/// Log lines that mean the game itself has failed, whatever the server did: an exception that escaped a script, or
+/// traffic that never settles.
+constexpr std::array FailureMarks = {
+    "The frame failed",    "Posted work failed", "A repeated call failed", "A task failed",
+    "a text input failed", "Scene failed",       "does not settle",
+};
+
+/// What the way back tries, most urgent first: the login, a lost connection, leaving the table, then whatever closes
+/// a dialog or a sheet (whose close buttons are named "<sheet>CloseButton").
+constexpr std::array WayBack = {
+    "ConsentAllowButton", "PrivacyAcceptButton",
+    "GuestButton",        "ReconnectButton",
+    "ConfirmLeaveButton", "LeaveTableButton",
+    "VideoCollectButton", "NotificationsDoneButton",
+    "FaqDoneButton",      "OkButton",
+    "LaterButton",        "CloseButton",
+    "BackButton",         "LeaveButton",
+    "MenuButton",
+};
+
+/// What shows the lobby's balance anew: any dialog, once closed.
+constexpr std::array Refresh = {"HowToPlayButton"};
+
+std::string_view NameIn(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+bool Answers(std::string_view name, std::string_view wanted) {
+    return name == wanted || (wanted == "CloseButton" && name.ends_with(wanted));
+}
+
+bool IsFailure(const std::string& line) {
+    return std::ranges::any_of(FailureMarks, [&](const char* mark) { return line.find(mark) != line.npos; });
+}
+
+/// The one run of this process, for the sanitizers' last words.
+class Run;
+Run* current = nullptr;
+
+class Run {
+public:
+    explicit Run(const RoamPlan& plan)
+        : _plan(plan),
+          _trail(TrailLength, std::getenv("ROAM_TRAIL") != nullptr),
+          _log(LogTailLength),
+          _warnings(WarningsLength) {
+        current = this;
+        ::setenv("TZ", "UTC", 1);
+        engine::Log::SetThreshold(std::getenv("ROAM_LOG") ? engine::Log::Level::Info : engine::Log::Level::Error);
+        engine::Log::SetListener([this](engine::Log::Level level, const std::string& line) {
+            _log.Push(line);
+            if (level != engine::Log::Level::Info) {
+                _warnings.Push(line);
+            }
+            if (level == engine::Log::Level::Error && IsFailure(line) && _failure.empty()) {
+                _failure = "the log says: " + line;
+            }
+        });
+#ifdef ROAM_SANITIZED
+        __sanitizer_set_death_callback([] {
+            if (current) {
+                std::fputs(current->Report("the sanitizer stopped the process", false).c_str(), stderr);
+            }
+        });
+#endif
+    }
+    ~Run() {
+        engine::Log::SetListener({});
+        current = nullptr;
+    }
+
+    RoamOutcome Go() {
+        RoamOutcome outcome;
+        try {
+            Start();
+            Roam();
+            if (_failure.empty()) {
+                Recover();
+            }
+        } catch (const std::exception& failure) {
+            _failure = fmt::format("an exception: {}", failure.what());
+        }
+        outcome.gameSeconds = Now();
+        outcome.actions = _trail.Total();
+        outcome.tricks = _mischief ? _mischief->Count() : 0;
+        outcome.passed = _failure.empty();
+        outcome.report = outcome.passed ? fmt::format("seed {}: reached an idle lobby after {:.0f} game seconds",
+                                                      _plan.seed, outcome.gameSeconds)
+                                        : Report(_failure);
+        _mischief.reset();
+        _player.reset();
+        if (_driver) {
+            _driver->Quit();
+            _driver.reset();
+        }
+        return outcome;
+    }
+
+    /// Once the process is dying, looking through the scene could fail again, so `look` can leave that out.
+    std::string Report(std::string_view why, bool look = true) const {
+        return fmt::format(
+            "Roaming with seed {} failed at {:.2f} game seconds: {}\n"
+            "Again with: roam --seed {} --seconds {}\n"
+            "Scene {}, state {}, dialogs {}\nReachable: {}\nThe last things done:\n{}"
+            "The last warnings and errors:\n{}The log's last lines:\n{}",
+            _plan.seed, Now(), why, _plan.seed, _plan.seconds, Scenes::ActiveName(), look ? inspect::StateName() : "?",
+            look ? inspect::DialogNames() : std::vector<std::string>{}, look ? Reachable() : std::vector<std::string>{},
+            _trail.Text(), _warnings.Text(), _log.Text());
+    }
+
+private:
+    static double Now() { return Time::Real(); }
+
+    static std::vector<std::string> Reachable() {
+        std::vector<std::string> names;
+        for (const Target& target : ReachableControls()) {
+            names.push_back(target.path);
+        }
+        return names;
+    }
+
+    void Start() {
+        ClientOptions options;
+        options.dataDirectory = _folder / "data";
+        options.configFile = _folder / "settings.json";
+        options.seed = _plan.seed;
+        Files::WriteAtomically(options.configFile, R"({"remote": {"lobby_flow_order": "", "tutorial_enabled": false}})",
+                               Files::Durability::Relaxed);
+        _driver = std::make_unique<Driver>(options, DriverSetup{.startTime = Time::WallTime(StartTime)});
+        Dice dice(_plan.seed);
+        _player = std::make_unique<Player>(*_driver, dice.Split(), _trail);
+        _mischief = std::make_unique<Mischief>(_driver->Server()->Controls(), dice.Split(), _trail,
+                                               [] { return GameNetwork::ConnectionVersion; });
+    }
+
+    void Roam() {
+        double ticked = Now();
+        while (Now() < _plan.seconds && _failure.empty() && !_driver->HasQuit()) {
+            _player->Act();
+            if (const std::string scene = Scenes::ActiveName(); scene != _scene) {
+                _trail.Add(Now(), "now in {}", scene);
+                _scene = scene;
+            }
+            // One chance of trouble a game second, but a long absence does not pile it all up at its end.
+            for (int ticks = 0; ticked + 1 <= Now() && ticks < 5; ++ticks) {
+                ticked += 1;
+                _mischief->Tick(Now());
+            }
+            ticked = std::max(ticked, Now() - 1);
+        }
+        if (_driver->HasQuit()) {
+            _failure = "the game quit";
+        }
+        _mischief->Stop(Now());
+    }
+
+    server::TestControls& Server() const { return _driver->Server()->Controls(); }
+
+    bool IsIdleLobby() const {
+        return Scenes::ActiveName() == "LobbyScene" && inspect::StateName() == "IdleState" &&
+               inspect::DialogNames().empty();
+    }
+
+    /// The lobby's panel shows the server's balance, and the client has nothing else in mind.
+    bool BalanceAgrees() const {
+        const int playerId = Server().LastPlayerId();
+        const std::int64_t money = Server().Money(playerId);
+        const auto panel = inspect::FindAll("MoneyPanel/Money");
+        return Me::Player.Money == money && Me::Player.OldMoney == money && !panel.empty() &&
+               inspect::TextOf(*panel.front()) == Text("Common.chips").With(money).Format();
+    }
+
+    void Recover() {
+        const double deadline = Now() + _plan.recoverySeconds;
+        while (!(IsIdleLobby() && BalanceAgrees())) {
+            if (Now() > deadline) {
+                _failure = fmt::format("a dead end: no idle lobby with the server's balance of {} after {} game "
+                                       "seconds of looking for the way back (the client shows {}, last shown {})",
+                                       Server().Money(Server().LastPlayerId()), _plan.recoverySeconds, Me::Player.Money,
+                                       Me::Player.OldMoney);
+                return;
+            }
+            if (!_failure.empty()) {
+                return;
+            }
+            TakeAStepBack();
+        }
+        _trail.Add(Now(), "an idle lobby with the balance {}", Me::Player.Money);
+    }
+
+    void TakeAStepBack() {
+        if (engine::TextInput::Focused()) {
+            _trail.Add(Now(), "back: key Escape");
+            _driver->Key("Escape");
+        }
+        const std::vector<Target> reachable = ReachableControls();
+        // The panel shows the balance that the player has last seen until the lobby is idle anew, so a person who
+        // knows of more opens something and closes it again.
+        const bool behind =
+            IsIdleLobby() && Me::Player.Money == Server().Money(Server().LastPlayerId()) && !BalanceAgrees();
+        for (const char* wanted :
+             behind ? std::span<const char* const>(Refresh) : std::span<const char* const>(WayBack)) {
+            const auto found = std::ranges::find_if(
+                reachable, [wanted](const Target& target) { return Answers(NameIn(target.path), wanted); });
+            if (found != reachable.end()) {
+                _trail.Add(Now(), "back: tap {}", found->path);
+                _driver->TapAt(found->point);
+                _driver->Step(RecoveryBeat);
+                return;
+            }
+        }
+        _driver->Step(RecoveryBeat);
+    }
+
+    RoamPlan _plan;
+    TempDirectory _folder;
+    Trail _trail;
+    Trail _log;
+    Trail _warnings;
+    std::string _failure;
+    std::string _scene;
+    std::unique_ptr<Driver> _driver;
+    std::unique_ptr<Player> _player;
+    std::unique_ptr<Mischief> _mischief;
+};
+
+} // namespace
+
+RoamOutcome Roam(const RoamPlan& plan) {
+    static bool ran = false;
+    if (std::exchange(ran, true)) {
+        throw std::logic_error("A process roams once");
+    }
+    Run run(plan);
+    return run.Go();
+}
+
+} // namespace roam
