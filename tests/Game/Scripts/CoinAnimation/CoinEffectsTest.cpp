@@ -1,3 +1,6 @@
+#include <string_view>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "Corvane/Corvane.h"
@@ -75,6 +78,23 @@ TEST_F(CoinEffectsTest, AChestStartedOverAnotherEndsOnceOnTheNewAmount) {
     EXPECT_EQ(second, 1);
     EXPECT_EQ(Shown(), 5000);
     EXPECT_FALSE(purchase->bgCanvasGroup->blocksPointer);
+}
+
+TEST_F(CoinEffectsTest, AChestCaptionsItsReasonAndCountsToAGivenAmountInPlaceOfTheMoney) {
+    // A single coin leaves the count no time: it must still end on the amount.
+    for (const auto& [reason, target, coins, end] :
+         {std::tuple("purchase", 0, 10, 900), std::tuple("bonus", 2500, 10, 2500), std::tuple("bonus", 0, 1, 900)}) {
+        Earn(100, 900);
+        purchase->totalChips = coins;
+        int calls = 0;
+        purchase->Play(reason, target, Counting(calls));
+        const bool purchased = std::string_view(reason) == "purchase";
+        EXPECT_EQ(purchase->purchaseText->ActiveSelf(), purchased) << reason;
+        EXPECT_EQ(purchase->bonusText->ActiveSelf(), !purchased) << reason;
+        Seconds(Whole);
+        EXPECT_EQ(Shown(), end) << reason;
+        EXPECT_EQ(calls, 1) << reason;
+    }
 }
 
 TEST_F(CoinEffectsTest, ABurstCallsBackOnceWhenItHasCoinsAndNeverWithout) {
