@@ -1,6 +1,7 @@
 #include "Game/Scenes/Theme/CardArt.h"
 #include "Platform/Graphics/Camera.h"
 #include "Platform/Graphics/Physics.h"
+#include "Platform/Graphics/SpriteRenderer.h"
 #include "Platform/UI/EventSystem.h"
 #include "support/CardNames.h"
 #include "support/TableJourney.h"
@@ -10,6 +11,13 @@ namespace {
 /// Points of a card's corner index, as shares of the card from its top left: the rank, and the suit below it.
 constexpr std::array<Vec2, 2> IndexPoints{Vec2(41, 45) / Vec2(art::CardWidth, art::CardHeight),
                                           Vec2(41, 110) / Vec2(art::CardWidth, art::CardHeight)};
+
+/// Where a share of the face, from its top left, appears on the screen: on the card itself, however it is tilted.
+Vec2 FacePointOf(const Card& card, Vec2 share) {
+    const SpriteRenderer& face = *card.frontRenderer;
+    const Vec2 local = (Vec2(share.x, 1 - share.y) - face.pivot) * face.Size();
+    return Camera::Main()->WorldToScreen(face.GetNode().TransformPoint(Vec3(local, 0)));
+}
 
 /// Whether the card itself is what a look at that point of the screen finds, with nothing of the interface over it.
 bool IsSeenAt(const Card& card, Vec2 point) {
@@ -35,9 +43,8 @@ TEST_P(TablePicturesTest, EveryIndexOfAnElevenCardHandShows) {
     Step(0.5);
 
     for (const Ref<Card>& card : Cards().handController->handCardList) {
-        const Rect box = *inspect::ScreenRectOf(card->GetNode());
         for (const Vec2 share : IndexPoints) {
-            const Vec2 point{box.min.x + share.x * box.Width(), box.max.y - share.y * box.Height()};
+            const Vec2 point = FacePointOf(*card, share);
             EXPECT_TRUE(IsSeenAt(*card, point)) << "card " << card->No() << " at " << point.x << ", " << point.y;
         }
     }

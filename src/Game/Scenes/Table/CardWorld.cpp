@@ -214,8 +214,10 @@ Node& CardWorld::AddOnCloth(std::string name, Vec2 screenPoint) const {
 }
 
 CardWorld BuildCardWorld(Node& parent) {
+    // Each card of the hand lies nearer than the one before, so that a press finds the card drawn on top. The step
+    // is larger than the distance below which the hand leaves a slot where it is.
     const auto handSettings = std::make_shared<HandSettingsSO>(
-        HandSettingsSO{.handHeight = 0.7f, .handWidth = 13.46f, .maxCardAngle = 5, .zDistance = -0.006f});
+        HandSettingsSO{.handHeight = 0.7f, .handWidth = 13.46f, .maxCardAngle = 5, .zDistance = -0.015f});
 
     CardWorld world;
     Node& root = parent.AddChild("World");
