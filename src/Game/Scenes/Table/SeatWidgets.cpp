@@ -31,7 +31,8 @@ struct SeatShape {
 };
 
 constexpr SeatShape Upright{124, {0, -116}, {200, 128}, {0, -94}, 172, {0, 108}};
-constexpr SeatShape Sideways{108, {135, 0}, {270, 104}, {160, 27}, 176, {0, -96}};
+/// The opponent's words hang under the right of the plate, clear of the warnings in the middle of the table.
+constexpr SeatShape Sideways{108, {135, 0}, {270, 104}, {160, 27}, 176, {200, -96}};
 
 constexpr Vec2 SecondLine{0, -34};
 constexpr Vec2 BarLine{0, -63};

@@ -51,7 +51,7 @@ Image& AddRuleIcon(Node& card, std::string name, std::string_view art, Text capt
 
 void AddDetails(TableInfoPanel& info, Node& parent) {
     constexpr Vec2 Line{300, 44};
-    info.tableInfoExtraCanvasGroup = ui::AddGroup(parent, "Details", At(Anchor::Center, {0, 68}, {672, 238}));
+    info.tableInfoExtraCanvasGroup = ui::AddGroup(parent, "Details", At(Anchor::Center, {0, 120}, {672, 238}));
     Node& card = ui::AddPlate(info.tableInfoExtraCanvasGroup->GetNode(), "Card", theme::DialogPlate);
     info.lobbyImage = ui::AddImage(card, "Room", {}, At(Anchor::Left, {20, 0}, {332, 198}));
     for (int lobby = 0; lobby < LobbyCount; ++lobby) {
@@ -84,7 +84,8 @@ TableInfoPanel& BuildInfoPanel(Node& hud) {
 }
 
 StatusLabelPanel& BuildStatus(Node& hud) {
-    Node& plate = ui::AddPlate(hud, "Status", theme::Glass.Rounded(32), At(Anchor::Center, {0, -92}, {440, 64}));
+    // Under the table's details before a match, and in the gap between the two rows of melds after a hand.
+    Node& plate = ui::AddPlate(hud, "Status", theme::Glass.Rounded(28), At(Anchor::Center, {0, -52}, {440, 56}));
     auto& status = plate.Add<StatusLabelPanel>();
     const ui::Spot inside = ui::Filling({theme::GapM, 0});
     status.waitingLabelObject = ui::AddLabel(plate, "Waiting", Text("Table.waiting"), theme::Strong, inside).GetNode();
@@ -97,7 +98,7 @@ StatusLabelPanel& BuildStatus(Node& hud) {
 
 GameButtons& BuildStartingButtons(Node& hud) {
     constexpr Vec2 Size{270, 96};
-    Node& node = ui::AddNode(hud, "StartingButtons", At(Anchor::Center, {0, -190}, {700, Size.y}));
+    Node& node = ui::AddNode(hud, "StartingButtons", At(Anchor::Center, {0, -175}, {700, Size.y}));
     auto& buttons = node.Add<GameButtons>();
     const auto addPhase = [&](std::string name) -> Node& {
         Node& row = ui::AddRow(node, std::move(name), {}, theme::GapL);
