@@ -18,6 +18,7 @@ std::optional<int> SenderOf(const Dynamic* message) {
 } // namespace
 
 void TableController::OnNetworkStateChanged(GameNetwork::StateEnum state) {
+    GameNetworkController::OnNetworkStateChanged(state);
     ConnectionErrorManager::Open(state);
 }
 
@@ -57,12 +58,14 @@ void TableController::OnSitDown(const Dynamic* seat, const Dynamic& message) {
 }
 
 void TableController::OnTableChat(const Dynamic* chat) {
+    GameNetworkController::OnTableChat(chat);
     if (const auto sender = SenderOf(chat)) {
         tableManager->OnTableChat(*sender, (*chat)["text"].ToString());
     }
 }
 
 void TableController::OnReceiveGift(const Dynamic* gift) {
+    GameNetworkController::OnReceiveGift(gift);
     if (const auto sender = SenderOf(gift)) {
         tableManager->OnReceiveGift(*sender, gift->ToInt("id"));
     }
@@ -78,9 +81,11 @@ void TableController::OnUpdateMission(const Dynamic& message) {
 }
 
 void TableController::OnInvitablePlayersReceived(const Dynamic& message) {
+    GameNetworkController::OnInvitablePlayersReceived(message);
     tableManager->OnInvitablePlayersReceived(ToModel<TableInviteManager::InvitablePlayers>(message).List);
 }
 
 void TableController::OnError(const Dynamic& message) {
+    GameNetworkController::OnError(message);
     tableManager->OnError(ToModel<GameNetworkError>(message));
 }
