@@ -3,6 +3,7 @@
 #include "Game/Scenes/Lobby/HowToPlayDialog.h"
 #include "Game/Scenes/Lobby/LobbyScreen.h"
 #include "Game/Scenes/Lobby/LobbyTables.h"
+#include "Game/Scenes/Lobby/NotificationToasts.h"
 #include "Game/Scenes/Lobby/PlayNowButton.h"
 #include "Game/Scenes/Lobby/StartUpFlow.h"
 #include "Game/Scenes/Profile/ProfileDialog.h"
@@ -104,7 +105,7 @@ void BuildLobbyScene(Node& root) {
     BuildReferralDialog(lobby);
     BuildLeaderBoardDialog(lobby);
     lobby.manager->privateMessageManager = BuildChatDialog(*lobby.dialogs);
-    BuildRequestBanners(*lobby.toasts);
+    KeepToastsBelowBanners(*lobby.idleState->notificationsManager, BuildRequestBanners(*lobby.toasts));
     BuildProfileDialog(lobby);
     BuildSettingsDrawer(lobby);
 }

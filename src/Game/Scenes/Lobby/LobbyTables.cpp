@@ -30,5 +30,5 @@ void AddTablesAndInvitations(const LobbyLayout& lobby) {
         });
     }
 
-    lobby.idleState->notificationsManager = BuildNotifications(*lobby.toasts);
+    lobby.idleState->notificationsManager = BuildNotifications(*lobby.dialogs);
 }
