@@ -16,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view NotificationsKey = "notifications";
+/// A phone's store takes a moment to prepare its review sheet, and the game's own question shows meanwhile.
+constexpr double ReviewPreparation = 1.2;
 
 /// The shipped settings name hosts under ".example", which exist nowhere.
 bool IsPlaceholder(std::string_view url) {
@@ -115,6 +117,7 @@ Task<std::optional<ReviewTicket>> ReviewStandIn::RequestReviewFlow() {
     if (co_await Respond() == Conduct::Fail) {
         co_return std::nullopt;
     }
+    co_await Delay(ReviewPreparation);
     co_return ReviewTicket{++_tickets};
 }
 
