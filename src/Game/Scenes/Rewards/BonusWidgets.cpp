@@ -132,6 +132,8 @@ DailyBonusManager& BuildDailyBonusDialog(Node& parent) {
 
     dialog.girl =
         AddPicture(frame.container, "Guide", "ui/guide", At(Anchor::BottomLeft, {0, -20}, {280, 404})).GetNode();
+    // She stands behind the dialog, whose corner would otherwise cover her hand, or she the corner.
+    dialog.girl->SetSiblingIndex(frame.panel.SiblingIndex());
     dialog.girlFadeTransform = dialog.girl->Add<CanvasGroup>();
     dialog.errorPanel = AddErrorToast(frame.container, Text("Rewards.videoFailed"));
     return dialog;
