@@ -10,6 +10,7 @@
 #include "Game/Scripts/Table/Seat/TurnTimer.h"
 #include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Util/Avatar.h"
+#include "Game/Scripts/Util/SpriteFrameUpdater.h"
 #include "Platform/Graphics/Screen.h"
 
 namespace {
@@ -80,6 +81,21 @@ ParticleSettings FuseSparks() {
             .colors = {Color::White, theme::Gold}};
 }
 
+/// The burning end of the turn timer's bar, which flickers while the time runs.
+void AddFuseHead(Node& fuse) {
+    constexpr int FlickerFrames = 4;
+    constexpr int FlickersPerSecond = 14;
+    SpriteRenderer& head = flat::AddSprite(fuse, "Head", Sprite::Load("ui/fuse-0"), {0, 0}, {34, 34}, Figure + 1);
+    head.blend = Blend::Additive;
+    auto& flicker = head.GetNode().Add<SpriteFrameUpdater>();
+    flicker.spriteRenderer = head;
+    for (int frame = 0; frame < FlickerFrames; ++frame) {
+        flicker.sprites.push_back(Sprite::Load(fmt::format("ui/fuse-{}", frame)));
+    }
+    flicker.loop = true;
+    flicker.frameRate = FlickersPerSecond;
+}
+
 void AddTurnTimer(Seat& seat, const SeatShape& shape) {
     Node& node = flat::AddNode(*seat.hasPlayerContainer, "TurnTimer");
     auto& timer = node.Add<TurnTimer>();
@@ -97,6 +113,7 @@ void AddTurnTimer(Seat& seat, const SeatShape& shape) {
     timer.particleTransformOffset = flat::Units(BarHeight / 2);
     timer.particleParent = flat::AddNode(timer.fillSpriteRenderer->GetNode(), "Fuse", {size.x - BarHeight / 2, 0});
     timer.particles.emplace_back(timer.particleParent->Add<ParticleSystem>(FuseSparks(), Figure + 1));
+    AddFuseHead(*timer.particleParent);
     seat.turnTimer = timer;
 }
 
