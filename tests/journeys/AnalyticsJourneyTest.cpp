@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "Corvane/Model/Bonus.h"
+#include "Corvane/Model/Me.h"
 #include "Game/Scripts/Table/TableManager.h"
 #include "LocalServer/Economy/Catalogue.h"
 #include "Platform/Services/EventLog.h"
@@ -88,6 +89,20 @@ TEST_F(AnalyticsJourneyTest, TheStoreAPurchaseAndTheRulesAreReportedAsThePlayerO
                                                                "Purchase_Initiated:store:" + product, "How_To_Play"}));
 }
 
+TEST_F(AnalyticsJourneyTest, AFailedSignInIsReportedWithItsCodeOnceItsRetryHasFailedToo) {
+    Launch();
+    Server().SetFault("auth/mobile", {.kind = server::HttpFault::Kind::ServerError});
+    Tap("GuestButton");
+    WaitForText("Server Trouble", 2 * Patience);
+    ExpectHeard("bw_login_click", {{"bw_type", "Guest"}});
+    ExpectHeard("bw_login_error", {{"bw_type", "Guest"}, {"bw_error_code", "-13"}});
+    ExpectHeard("bw_int_login_error", {{"bw_type", "Guest"}, {"bw_error_code", "-13"}});
+    const auto events = EventLog::Recent(AnalyticsStandIn::LogName);
+    EXPECT_EQ(std::ranges::count(events, std::string("bw_login_error"), &EventLog::Entry::name), 1);
+    EXPECT_THAT(EventLog::Recent(GameAnalyticsStandIn::LogName),
+                testing::Contains(testing::Field(&EventLog::Entry::name, "error")));
+}
+
 TEST_F(AnalyticsJourneyTest, ATableGameIsReportedFromItsJoinThroughItsEmotesToItsAbandonment) {
     SitDown();
     ExpectHeard("bw_table_join", {{"bw_source", "playnow"}, {"bw_game_type", "knock_gin"}, {"bw_game_mode", "normal"}});
@@ -106,6 +121,21 @@ TEST_F(AnalyticsJourneyTest, ATableGameIsReportedFromItsJoinThroughItsEmotesToIt
     ExpectHeard("bw_emotes", {{"bw_type", "Animated"}, {"bw_index", int64_t{2}}, {"bw_price", int64_t{100}}});
     ExpectHeard("bw_resource_lose", {{"bw_type", "Free"}, {"bw_id", "Emote"}, {"bw_amount", 100.0}});
 
+    Server().SetMoney(PlayerId(), 40);
+    WaitUntil("the client knows", [] { return Me::Player.Money == 40; });
+    Tap("ChatButton");
+    WaitForDialogs({"StickerNGifts"});
+    Tap("GiftsTab");
+    Tap("Gift2");
+    WaitForDialogs({"StoreManager"});
+    ExpectHeard("bw_store_open", {{"bw_source", "emotes"}});
+    Tap("Store/Container/Panel/CloseButton");
+    WaitForDialogs({});
+
+    Server().MakeOpponentQuit(PlayerId());
+    ExpectHeard("bw_game_incomplete", {{"bw_game_result", "me"}});
+    WaitForState("DealingState", 4 * Patience);
+    WaitForMyTurn(4 * Patience);
     Tap("MenuButton");
     WaitForDialogs({"TableMenu"});
     Tap("LeaveTableButton");
@@ -117,7 +147,7 @@ TEST_F(AnalyticsJourneyTest, ATableGameIsReportedFromItsJoinThroughItsEmotesToIt
     EXPECT_THAT(Designs(), testing::Contains(testing::StartsWith("Game_Incomplete:")));
 }
 
-TEST_F(AnalyticsJourneyTest, AVideoBonusAndALevelUpAreReportedWithWhatTheyPay) {
+TEST_F(AnalyticsJourneyTest, AVideoBonusTheTimeBonusAndALevelUpAreReportedWithWhatTheyPay) {
     settings = R"({"remote": {"lobby_flow_order": ""}})";
     SignIn();
     const int64_t videoBonus = Bonus::Find("lobbyad")->items.front().Money;
@@ -133,6 +163,16 @@ TEST_F(AnalyticsJourneyTest, AVideoBonusAndALevelUpAreReportedWithWhatTheyPay) {
         }
     }
     EXPECT_THAT(actions, testing::ElementsAre("clicked", "show"));
+
+    WaitForState("IdleState");
+    Server().RipenBonus(PlayerId(), "time");
+    Step(0.5);
+    const int64_t timeBonus = Bonus::Find("time")->Current()->Money;
+    Tap("DailyBonusButton");
+    WaitForDialogs({"DailyBonusManager"});
+    Tap("ClaimButton");
+    ExpectHeard("bw_resource_gain", {{"bw_type", "Free"}, {"bw_id", "Daily"}, {"bw_amount", double(timeBonus)}});
+    WaitForDialogs({});
 
     Tap("PlayNowButton");
     WaitForScene("TableScene");
