@@ -227,9 +227,10 @@ void TableManager::OnStockPick(const TableUpdateData& update) const {
 }
 
 void TableManager::OnNewGame() {
-    // The server starts every hand so. Only a match's first hand starts its counters, clock and report.
-    const bool matchStarts =
-        std::exchange(_matchOver, false) || (playerSeat->seatScore->score == 0 && opponentSeat->seatScore->score == 0);
+    // Only a match's first hand starts its counters, its clock and its report.
+    const bool scoreless = playerSeat->seatScore->score == 0 && opponentSeat->seatScore->score == 0;
+    const bool firstHere = !std::exchange(_dealtHere, true);
+    const bool matchStarts = std::exchange(_matchOver, false) || (firstHere && scoreless);
     if (matchStarts) {
         Me::ResetGamePlay();
         _gameStartTime = Time::Wall();

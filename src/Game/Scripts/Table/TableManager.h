@@ -140,7 +140,8 @@ private:
     std::optional<TableData> _tableData;
     std::optional<Time::WallTime> _lastPausedTime;
     Time::WallTime _gameStartTime = Time::Wall();
-    /// A match has ended here. The seats show its scores until the next snapshot, after its successor's first hand
-    /// has begun.
+    // The server starts every hand alike. A match starts with the first hand dealt here, unless the table was in the
+    // middle of one, and with the first hand after a match has ended here, while the seats still show its scores.
+    bool _dealtHere = false;
     bool _matchOver = false;
 };
