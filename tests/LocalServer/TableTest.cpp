@@ -151,9 +151,11 @@ TEST_F(TableTest, AnExhaustedStockIsRedealt) {
     bob.Play({Pass});
     ann.Play({DrawStock});
     ann.Play({Throw, CardNamed("Kh")});
-    Wait(2 * Second);
     EXPECT_EQ(Heard(bob), "10 10 1 3 12 table");
     EXPECT_EQ(View(bob).stockCount, 31);
+    // A draw sent before the new deal arrived belongs to no hand: it is answered with the new one.
+    bob.Play({DrawStock});
+    EXPECT_EQ(Heard(bob), "table");
 }
 
 TEST_F(TableTest, AReconnectReturnsToTheTableOrSaysThatItIsGone) {

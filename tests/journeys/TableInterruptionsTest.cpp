@@ -1,3 +1,4 @@
+#include "support/CardNames.h"
 #include "support/TableJourney.h"
 
 namespace {
@@ -96,6 +97,38 @@ TEST_F(TableInterruptionsTest, ARestartInTheMiddleOfAHandGoesStraightBackToTheTa
     EXPECT_FALSE(sawLobby);
     PlayATurn();
     PlayATurn();
+}
+
+/// A hand whose stock runs down to two cards is void, and the next is dealt at once: the player cannot draw from the
+/// stock of the hand that is over.
+TEST_F(TableJourney, AnExhaustedStockIsDealtAgainAtOnce) {
+    SignIn();
+    Server().QueueDeal({
+        .player = CardsNamed("As 3s 5s 7s 9s Jh 2h 4h 6d 8d"),
+        .opponent = CardsNamed("Ad 3d 5d 7d 9d Jc 2c 4c 6h 8h"),
+        .upCard = CardNamed("Kh"),
+        .stock = CardsNamed("Qc Qd Ks Kc"),
+        .stockSize = 4,
+    });
+    Server().ScriptBot(
+        {{server::Move::Kind::Pass}, {server::Move::Kind::DrawStock}, {server::Move::Kind::Throw, CardNamed("Jc")}});
+    SitDown();
+    WaitForMyTurn(4 * Patience);
+    TapActionButton();
+    WaitForMyTurn(2 * Patience);
+    TapStock();
+    WaitUntil("the card is drawn", [] { return Hand().size() == 11; });
+    Discard(CardNamed("Qc"));
+    // The house's throw leaves two cards in the stock.
+    WaitForMyTurn(2 * Patience);
+    if (Cards().dragController->canPickCardFromDeck) {
+        TapStock();
+    }
+    Step(1);
+    EXPECT_THAT(Server().RefusedMoves(), testing::IsEmpty());
+    WaitUntil("the next hand is dealt", [this] { return View().stockCount > 2; });
+    WaitForMyTurn(4 * Patience);
+    ExpectAgreesWithServer();
 }
 
 } // namespace

@@ -21,7 +21,6 @@ constexpr Millis BothReadyDelay = 800;
 constexpr Millis DealTime = 5 * Second;
 constexpr Millis TurnTime = 20 * Second;
 constexpr Millis RushTime = 90 * Second;
-constexpr Millis RedealPause = 2 * Second;
 /// Longer than the client's end-of-hand show; after a match, long enough for its result panel too.
 constexpr Millis HandPause = 15 * Second;
 constexpr Millis MatchPause = 30 * Second;
@@ -247,9 +246,9 @@ void Table::Play(Move move, bool forced) {
     } else if (move.kind != Move::Kind::DrawDiscard) {
         SendTo(seat, GameUpdate(static_cast<int>(move.kind), factsFor(seat)));
     }
+    // Dealt again at once, in the same breath as the last throw, so that nobody acts in a hand that is over.
     if (round.IsVoid()) {
-        StartCountdown(RedealPause);
-        _showDeadline = _deadline;
+        DealHand();
     }
 }
 
