@@ -18,6 +18,9 @@ using Clock = std::chrono::steady_clock;
 
 /// Only traffic that never reaches the server takes this long; the frames then go on without it.
 constexpr auto Patience = 30s;
+/// Loopback traffic moves on within milliseconds. Requests that stand still this long, with every one of them held by
+/// the server, are some that the client gave up and others that it still waits for.
+constexpr auto Stillness = 200ms;
 
 bool SocketsSettled(const SteppedServer& server) {
     return std::ranges::all_of(Socket::Traffic(), [&](const SocketTraffic& here) {
@@ -39,11 +42,23 @@ void AwaitTraffic() {
 
 void Lockstep::Settle(SteppedServer& server) {
     const auto giveUp = Clock::now() + Patience;
+    auto still = Clock::now() + Stillness;
+    std::pair<uint64_t, int> last{};
     while (true) {
         server.Poll();
         Socket::Poll();
         if (RequestsSettled(server) && SocketsSettled(server)) {
             return;
+        }
+        // The count of abandoned requests only grows by itself. Once the server has answered one of them, it is too
+        // high, which shows as requests that stand still although every live one is held.
+        const std::pair now{server.Requests().received, HttpClient::InFlight()};
+        if (std::exchange(last, now) != now) {
+            still = Clock::now() + Stillness;
+        } else if (const uint64_t held = server.Requests().held;
+                   Clock::now() > still && held >= static_cast<uint64_t>(now.second) && SocketsSettled(server)) {
+            _abandoned = held - static_cast<uint64_t>(now.second);
+            continue;
         }
         if (Clock::now() > giveUp) {
             Log::Error("The traffic to the local server does not settle");
