@@ -215,6 +215,13 @@ void GameNetwork::ProcessPacket() {
         }
         Receive(std::move(*message));
     }
+    if (_reader.LostStep()) {
+        // Whatever came after a frame cut short or spoiled cannot be read, and it may have moved the game on: a new
+        // connection brings the whole state again.
+        Log::Warning("The connection to the game server is out of step; connecting again");
+        DropSocket();
+        Report(StateEnum::Connecting);
+    }
 }
 
 void GameNetwork::DropSocket() {

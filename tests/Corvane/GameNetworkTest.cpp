@@ -232,10 +232,10 @@ TEST_F(GameNetworkTest, SigningOutSaysGoodbyeAndTheNextSignInGetsItsOwnSocket) {
     EXPECT_FALSE(Handshake().empty());
 }
 
-TEST_F(GameNetworkTest, CutsFramesHoweverTheyArriveAndSurvivesBadOnes) {
+TEST_F(GameNetworkTest, CutsFramesHoweverTheyArriveAndSurvivesAFailingHandler) {
     SignIn();
-    const std::string bad = Hex("00 00  00 03 04 01 05  00 02 09 40  00 01 0C") + Frame(R"({"c":2})");
-    Deliver(EventFrame("one") + bad + EventFrame("two"));
+    // A value that is not a map is skipped, and a handler's failure costs only its own message.
+    Deliver(EventFrame("one") + Hex("00 01 0C") + Frame(R"({"c":2})") + EventFrame("two"));
     EXPECT_EQ(controller->TakeCalls(), "one two");
     for (const char byte : EventFrame("three")) {
         EXPECT_EQ(controller->TakeCalls(), "");
@@ -246,6 +246,23 @@ TEST_F(GameNetworkTest, CutsFramesHoweverTheyArriveAndSurvivesBadOnes) {
     Deliver(Frame(R"({"player":{"psid":"hush","name":"\u001b[2J"},"l":[{"fbToken":"hush"}]})"));
     EXPECT_TRUE(log.Has(R"("psid":"***")"));
     EXPECT_FALSE(log.Has("hush") || log.Has("\x1b"));
+}
+
+/// After a frame that holds no whole value, nothing shows where the next one begins: a frame cut short takes the
+/// start of the next with it, and the stream would never be read again. A new connection brings the state back.
+TEST_F(GameNetworkTest, AFrameThatHoldsNoWholeValueCostsTheConnectionWhichComesBackAtOnce) {
+    const std::string cutShort = EventFrame("lost").substr(0, 6);
+    SignIn();
+    for (const std::string& bad : {Hex("00 00"), Hex("00 03 04 01 05"), Hex("00 02 09 40"), cutShort}) {
+        Deliver(EventFrame("one") + bad + EventFrame("two"));
+        EXPECT_EQ(controller->TakeCalls(), "one");
+        peer.Drop();
+        EXPECT_FALSE(Handshake().empty()) << "after " << testing::PrintToString(bad);
+        Deliver(EventFrame("three"));
+        EXPECT_EQ(controller->TakeCalls(), "three");
+    }
+    EXPECT_EQ(log.Count("out of step"), 4);
+    EXPECT_THAT(outcomes, ElementsAre(true));
 }
 
 TEST_F(GameNetworkTest, RoutesEachMessageToItsHandlers) {

@@ -45,13 +45,15 @@ std::span<char> FrameReader::Room() {
 void FrameReader::Clear() {
     _input.Clear();
     _payload.reset();
+    _lostStep = false;
 }
 
 std::optional<Dynamic> FrameReader::Next() {
-    while (const std::optional<std::string_view> body = NextBody()) {
+    while (const std::optional<std::string_view> body = _lostStep ? std::nullopt : NextBody()) {
         const std::optional<Value> value = _decoder.DecodeBody(*body);
         if (!value) {
             Log::Warning("Dropped a malformed frame of {} bytes", body->size());
+            _lostStep = true;
         } else if (value->AsDynamic()) {
             Log::Info("<color=#00ff00>>>>{}</color>", Json::stringify(Masked(*value)));
             return value->Entries();
