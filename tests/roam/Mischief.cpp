@@ -187,7 +187,6 @@ void Mischief::Play(double now) {
             std::string bytes = Garbage();
             _trail.Add(now, "server: sends {} bytes of garbage", bytes.size());
             _server.SendBytes(playerId, bytes);
-            Spoil();
             ++_count;
         }
         break;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <thread>
 
 #include <fmt/ranges.h>
 
@@ -36,11 +37,18 @@ constexpr std::chrono::seconds StartTime(1'748'865'600);
 /// How long the recovery waits after each thing it does.
 constexpr double RecoveryBeat = 0.5;
 
+constexpr const char* Hang = "does not settle";
+
 /// Log lines that mean the game itself has failed, whatever the server did: an exception that escaped a script, or
 /// traffic that never settles.
 constexpr std::array FailureMarks = {
-    "The frame failed",    "Posted work failed", "A repeated call failed", "A task failed",
-    "a text input failed", "Scene failed",       "does not settle",
+    "The frame failed",
+    "Posted work failed",
+    "A repeated call failed",
+    "A task failed",
+    "a text input failed",
+    "Scene failed",
+    Hang,
 };
 
 /// What the way back tries, most urgent first: the login, a lost connection, leaving the table, then whatever closes
@@ -92,6 +100,12 @@ public:
             }
             if (level == engine::Log::Level::Error && IsFailure(line) && _failure.empty()) {
                 _failure = "the log says: " + line;
+            }
+            // Each frame would wait as long again: the run would never end.
+            if (line.find(Hang) != line.npos && std::this_thread::get_id() == _mainThread) {
+                std::fputs(Report(_failure, false).c_str(), stderr);
+                std::fflush(stderr);
+                std::_Exit(1);
             }
         });
 #ifdef ROAM_SANITIZED
@@ -257,6 +271,7 @@ private:
     Trail _warnings;
     std::string _failure;
     std::string _scene;
+    std::thread::id _mainThread = std::this_thread::get_id();
     std::unique_ptr<Driver> _driver;
     std::unique_ptr<Player> _player;
     std::unique_ptr<Mischief> _mischief;
