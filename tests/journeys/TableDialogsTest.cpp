@@ -1,0 +1,65 @@
+#include "support/TableJourney.h"
+
+namespace {
+
+/// A dialog that the table opens with one of its controls, and the control that closes it again.
+struct Doorway {
+    std::string_view opener;
+    std::string dialog;
+    std::string_view closer = "CloseButton";
+};
+
+/// Alone at the table, the seat across invites a player; the stickers wait for an opponent.
+const std::vector<Doorway> AloneDoorways{
+    {"MenuButton", "TableMenu", "TableMenu/Container/Dimmer"},
+    {"OpponentSeat", "TableInviteManager"},
+    {"PlayerSeat", "ProfileCard"},
+    {"MissionsButton", "MissionManager"},
+};
+
+const std::vector<Doorway> PlayingDoorways{
+    {"ChatButton", "StickerNGifts", "StickerNGifts/Container/Dimmer"},
+    {"OpponentSeat", "ProfileCard"},
+    {"MenuButton", "TableMenu"},
+};
+
+class TableDialogs : public TableJourney {
+protected:
+    void WalkThrough(const std::vector<Doorway>& doorways) {
+        const std::string state = State();
+        for (const Doorway& doorway : doorways) {
+            SCOPED_TRACE(doorway.opener);
+            Tap(doorway.opener);
+            WaitForDialogs({doorway.dialog});
+            Step(1);
+            Tap(doorway.closer);
+            WaitForDialogs({});
+            EXPECT_EQ(State(), state);
+        }
+    }
+};
+
+TEST_F(TableDialogs, EachOfTheTablesControlsOpensItsDialogAndThePlayerCanCloseItAgain) {
+    SignIn();
+    Server().SetHouseJoins(false);
+    Tap("PlayNowButton");
+    WaitForScene("TableScene");
+    WaitForState("WaitingState");
+    WalkThrough(AloneDoorways);
+
+    Tap("LeaveButton");
+    WaitForScene("LobbyScene");
+    Server().SetHouseJoins(true);
+    SitDown();
+    WaitForMyTurn(4 * Patience);
+    WalkThrough(PlayingDoorways);
+
+    Tap("MenuButton");
+    Tap("LeaveTableButton");
+    WaitForDialogs({"SureToExit"});
+    Tap("StayButton");
+    WaitForDialogs({});
+    EXPECT_EQ(State(), "PlayerTurnState");
+}
+
+} // namespace
