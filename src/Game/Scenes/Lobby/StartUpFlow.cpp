@@ -29,6 +29,8 @@ constexpr Vec2 BubbleSize{720, 270};
 constexpr float ButtonRoom = 130;
 const Spot GuideSpot = At(Anchor::BottomLeft, {150, 0}, GuideFigure::Size);
 const Spot BubbleSpot = At(Anchor::Left, {480, 120}, BubbleSize);
+/// Exactly over the lobby's settings button, so that the dimmed corner shows no edge of it beside the close.
+const Spot CloseSpot = At(Anchor::TopRight, {-theme::Margin, -26}, {80, 84});
 
 Text Entry(std::string_view name) {
     return Text("Tutorial", name);
@@ -93,8 +95,7 @@ Tutorial& BuildTutorial(Node& parent, const LobbyLayout& lobby) {
     glow.GetNode().SetActive(false);
     tutorial.playNowButtonHighlighter = glow;
 
-    AddCloseButton(stage.container, At(Anchor::TopRight, {-theme::Margin, -theme::Margin}, {72, 72}))
-        .onClick.Add(tutorial, &DialogBase::Close);
+    AddCloseButton(stage.container, CloseSpot).onClick.Add(tutorial, &DialogBase::Close);
     return tutorial;
 }
 
