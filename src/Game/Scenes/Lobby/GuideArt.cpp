@@ -81,7 +81,7 @@ GuideFigure AddGuide(Node& parent, const Spot& spot) {
 
 Node& AddSpeechBubble(Node& parent, std::string name, const Spot& spot) {
     Node& bubble = AddPanel(parent, std::move(name), theme::DialogPlate, spot);
-    Node& tail = AddPlate(bubble, "Tail", theme::DialogPlate.Rounded(6), At(Anchor::BottomLeft, {4, 34}, {46, 46}));
+    Node& tail = AddPlate(bubble, "Tail", theme::DialogPlate.Rounded(6), At(Anchor::BottomLeft, {57, -31}, {46, 46}));
     tail.SetLocalEuler({0, 0, 45});
     tail.SetSiblingIndex(0);
     return bubble;
