@@ -5,7 +5,6 @@
 #include "Corvane/ToModel.h"
 #include "Game/Scripts/ConnectionError/ConnectionErrorManager.h"
 #include "Game/Scripts/Table/TableDataConverter.h"
-#include "Game/Scripts/Table/TableInvite/TableInviteManager.h"
 #include "Game/Scripts/Table/TableManager.h"
 
 namespace {
@@ -82,7 +81,7 @@ void TableController::OnUpdateMission(const Dynamic& message) {
 
 void TableController::OnInvitablePlayersReceived(const Dynamic& message) {
     GameNetworkController::OnInvitablePlayersReceived(message);
-    tableManager->OnInvitablePlayersReceived(ToModel<TableInviteManager::InvitablePlayers>(message).List);
+    tableManager->OnInvitablePlayersReceived(ToModel<AvailablePlayers>(message).List);
 }
 
 void TableController::OnError(const Dynamic& message) {

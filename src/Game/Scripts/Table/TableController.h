@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvane/GameNetworkController.h"
+#include "Corvane/Model/Friends.h"
 #include "Game/Prelude.h"
 
 class TableManager;
@@ -8,6 +9,13 @@ class TableManager;
 /// The table scene's listener to the game host: it reads each message and passes it on to the manager.
 class TableController : public GameNetworkController {
 public:
+    /// The people whom the server offers to invite, as its message carries them.
+    struct AvailablePlayers {
+        Friends::FriendList List;
+
+        JsonFields JsonNames() { return {{"list", List}}; }
+    };
+
     Ref<TableManager> tableManager;
 
     void OnNetworkStateChanged(GameNetwork::StateEnum state) override;

@@ -73,13 +73,15 @@ void TableManager::OnApplicationPause(bool paused) {
     const Time::WallTime now = Time::Wall();
     if (paused) {
         Log::Info("Application has lost focus.");
+        _secondsPassedWhenPaused = 0;
         _lastPausedTime = now;
         TellState(&GameStateBase::OnPause);
         return;
     }
     Log::Info("Application has gained focus.");
     const std::chrono::duration<float> away = now - std::exchange(_lastPausedTime, std::nullopt).value_or(now);
-    TellState(&GameStateBase::OnFocus, std::max(away.count(), 0.0f));
+    _secondsPassedWhenPaused = std::max(away.count(), 0.0f);
+    TellState(&GameStateBase::OnFocus, _secondsPassedWhenPaused);
 }
 
 GameStateBase* TableManager::CurrentState() const {
@@ -114,7 +116,7 @@ void TableManager::Refresh(const TableData& data) {
 
     initialState->gameState = data.GameState;
     ChangeState(initialState);
-    if (!_tableData) {
+    if (!_initialized) {
         OnFirstSnapshot(data);
     }
 }
@@ -153,6 +155,7 @@ void TableManager::OnFirstSnapshot(const TableData& data) {
     if (sceneLoader) {
         sceneLoader->Enter();
     }
+    _initialized = true;
     _tableData = data;
     _gameStartTime = Time::Wall();
     AnalyticEvents::TableJoin(LobbyName(), data.Straight, data.Rush, data.Joker, std::to_string(data.TableScore),

@@ -138,7 +138,11 @@ private:
 
     /// The first snapshot of the scene.
     std::optional<TableData> _tableData;
+    /// The first snapshot has been applied.
+    bool _initialized = false;
     std::optional<Time::WallTime> _lastPausedTime;
+    /// How long the application stayed away, as measured when it came back.
+    float _secondsPassedWhenPaused = 0;
     Time::WallTime _gameStartTime = Time::Wall();
     // The server starts every hand alike. A match starts with the first hand dealt here, unless the table was in the
     // middle of one, and with the first hand after a match has ended here, while the seats still show its scores.

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr float SlideDuration = 0.1f;
+/// Long enough for the drawer to be seen going.
+constexpr double LeaveDelay = 0.1;
 
 } // namespace
 
@@ -31,7 +33,7 @@ void TableMenu::Refresh() {
 
 Task<> TableMenu::Leave() {
     Close();
-    co_await Delay(SlideDuration);
+    co_await Delay(LeaveDelay);
     if (safeToLeave) {
         TableManager::GotoExitState();
     } else {

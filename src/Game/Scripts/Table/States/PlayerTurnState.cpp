@@ -74,12 +74,14 @@ Task<> PlayerTurnState::CardControlAfterMoves(CancellationToken token) {
 void PlayerTurnState::CardControl() {
     CardLayer& cards = Cards();
     _handCount = cards.handController->HandCount();
-    const bool mayDraw = cards.isMyTurn && _handCount <= HandSize;
-    const bool mayDiscard = cards.isMyTurn && _handCount > HandSize;
-    _pickFromDeck = mayDraw && !Gsm().CanPlayerPass() && cards.deckPile->Count() > 0;
-    cards.dragController->ChangeControl(_pickFromDeck, mayDraw && !IsUpCardLocked(), mayDiscard);
+    _ableToPick = _handCount <= HandSize;
+    _pickFromDeck = _ableToPick && !Gsm().CanPlayerPass() && cards.deckPile->Count() > 0 && cards.isMyTurn;
+    _lockedCardInThrow = IsUpCardLocked();
+    _pickFromThrow = _ableToPick && !_lockedCardInThrow && cards.isMyTurn;
+    _throwCard = !_ableToPick && cards.isMyTurn;
+    cards.dragController->ChangeControl(_pickFromDeck, _pickFromThrow, _throwCard);
     cards.handController->CardBlockInHand(cards.dragController->lastPickedCardFromThrowZoneNo);
-    if (IsUpCardLocked()) {
+    if (_lockedCardInThrow) {
         cards.throwPile->LockLastCard();
     }
 }

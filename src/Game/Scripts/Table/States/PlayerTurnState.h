@@ -33,7 +33,14 @@ private:
 
     /// The player has drawn in this turn.
     bool _isPicked = false;
+
+    // What the player may do, as last worked out.
+    /// The hand has room for a draw.
+    bool _ableToPick = false;
     bool _pickFromDeck = false;
-    /// When the permissions were last worked out.
+    /// Both have passed on the up-card, and it still lies alone on the pile.
+    bool _lockedCardInThrow = false;
+    bool _pickFromThrow = false;
+    bool _throwCard = false;
     int _handCount = 0;
 };

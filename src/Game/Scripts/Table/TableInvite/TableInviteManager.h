@@ -20,13 +20,6 @@ public:
     static constexpr float OpenX = 0;
     static constexpr float ClosedX = 634;
 
-    /// The server's list, as the message carries it.
-    struct InvitablePlayers {
-        Friends::FriendList List;
-
-        JsonFields JsonNames() { return {{"list", List}}; }
-    };
-
     Ref<Node> noPlayer;
     std::vector<Ref<TableInviteItem>> tableInviteItems;
     Template<TableInviteItem> tableInviteItem;
