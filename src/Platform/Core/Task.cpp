@@ -195,10 +195,6 @@ Wait Delay(double seconds, CancellationToken token) {
     return WaitOnClock(Time::Now, seconds, std::move(token));
 }
 
-Wait DelayRealtime(double seconds, CancellationToken token) {
-    return WaitOnClock(Time::Real, seconds, std::move(token));
-}
-
 Wait DelayFrames(int frames, CancellationToken token) {
     const int64_t end = Time::FrameCount() + std::max(frames, 1);
     return {[end] { return Time::FrameCount() >= end ? Wait::Outcome::Met : Wait::Outcome::Pending; },
@@ -219,10 +215,6 @@ Wait WaitUntil(std::function<bool()> condition, CancellationToken token) {
 
 Wait WaitUntil(std::function<bool()> condition, double timeout, CancellationToken token) {
     return WaitForCondition(std::move(condition), Time::Now, timeout, std::move(token));
-}
-
-Wait WaitUntilRealtime(std::function<bool()> condition, double timeout, CancellationToken token) {
-    return WaitForCondition(std::move(condition), Time::Real, timeout, std::move(token));
 }
 
 void InvokeRepeating(const Object& owner, double first, double period, std::function<void()> action,

@@ -128,7 +128,6 @@ private:
 
 /// Scaled game time. Like every wait in time or frames, it ends in a later frame, never in this one.
 Wait Delay(double seconds, CancellationToken token = {});
-Wait DelayRealtime(double seconds, CancellationToken token = {});
 Wait DelayFrames(int frames, CancellationToken token = {});
 Wait NextFrame(CancellationToken token = {});
 /// After this frame's late updates, before destruction and layout.
@@ -137,7 +136,6 @@ Wait EndOfFrame(CancellationToken token = {});
 Wait WaitUntil(std::function<bool()> condition, CancellationToken token = {});
 /// The same, giving false after `timeout` seconds of game time.
 Wait WaitUntil(std::function<bool()> condition, double timeout, CancellationToken token = {});
-Wait WaitUntilRealtime(std::function<bool()> condition, double timeout, CancellationToken token = {});
 
 /// A coroutine on the main loop. It starts at once and runs to its first real wait; any number of tasks may await it.
 ///
@@ -231,15 +229,6 @@ public:
         _state->Finish();
         return true;
     }
-    bool TrySetFailure(std::exception_ptr failure) const {
-        if (IsDone()) {
-            return false;
-        }
-        _state->Fail(std::move(failure));
-        _state->Finish();
-        return true;
-    }
-    bool TryCancel() const { return TrySetFailure(std::make_exception_ptr(Cancelled{})); }
 
 private:
     std::shared_ptr<detail::TaskResult<T>> _state = std::make_shared<detail::TaskResult<T>>();

@@ -86,7 +86,6 @@ public:
 
     /// Adds particles at once.
     void Emit(int count);
-    bool IsEmitting() const { return _emitting; }
     /// Emitting, or with particles left.
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }

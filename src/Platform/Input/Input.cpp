@@ -137,10 +137,6 @@ Vec2 Wheel() {
     return Current().wheel;
 }
 
-bool KeyPressed(Key key) {
-    return std::ranges::any_of(Current().strokes, [key](const KeyStroke& stroke) { return stroke.key == key; });
-}
-
 std::span<const KeyStroke> KeyStrokes() {
     return Current().strokes;
 }

@@ -35,7 +35,6 @@ bool PointerReleased();
 /// Notches; y is positive away from the player, x to the right.
 Vec2 Wheel();
 
-bool KeyPressed(Key key);
 /// Keys and typed text, in the order in which they came.
 std::span<const KeyStroke> KeyStrokes();
 

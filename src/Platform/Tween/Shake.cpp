@@ -92,14 +92,6 @@ Tween Tween::ShakeLocalRotation(Ref<Node> node, const ShakeSettings& settings) {
     return Shake(node, RotationChannel, settings, Style::Shake);
 }
 
-Tween Tween::ShakeScale(Ref<Node> node, const ShakeSettings& settings) {
-    return Shake(node, ScaleChannel, settings, Style::Shake);
-}
-
-Tween Tween::PunchLocalPosition(Ref<Node> node, const ShakeSettings& settings) {
-    return Shake(node, PositionChannel, settings, Style::Punch);
-}
-
 Tween Tween::PunchLocalRotation(Ref<Node> node, const ShakeSettings& settings) {
     return Shake(node, RotationChannel, settings, Style::Punch);
 }

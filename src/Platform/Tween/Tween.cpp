@@ -166,14 +166,6 @@ Tween Tween::Scale(Ref<Node> node, float to, const TweenSettings& settings) {
     return Scale(std::move(node), Vec3(to), settings);
 }
 
-Tween Tween::ScaleX(Ref<Node> node, float to, const TweenSettings& settings) {
-    return AlongAxis(node, &Node::LocalScale, SetScale, 0, to, settings);
-}
-
-Tween Tween::ScaleY(Ref<Node> node, float to, const TweenSettings& settings) {
-    return AlongAxis(node, &Node::LocalScale, SetScale, 1, to, settings);
-}
-
 Tween Tween::Rotation(Ref<Node> node, Quat to, const TweenSettings& settings) {
     return Property(node, &Node::Rotation, &Node::SetRotation, to, settings);
 }
@@ -258,13 +250,6 @@ Sequence Sequence::OnComplete(std::function<void()> callback) const {
 
 Sequence Sequence::SetTimeScale(float scale) const {
     ChangeTimeScale(scale);
-    return *this;
-}
-
-Sequence Sequence::UseUnscaledTime() const {
-    if (_timeline) {
-        _timeline->UseUnscaledTime();
-    }
     return *this;
 }
 

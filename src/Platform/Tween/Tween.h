@@ -129,8 +129,6 @@ public:
     static Tween SizeDelta(Ref<Node> node, Vec2 to, const TweenSettings& settings);
     static Tween Scale(Ref<Node> node, Vec3 to, const TweenSettings& settings);
     static Tween Scale(Ref<Node> node, float to, const TweenSettings& settings);
-    static Tween ScaleX(Ref<Node> node, float to, const TweenSettings& settings);
-    static Tween ScaleY(Ref<Node> node, float to, const TweenSettings& settings);
     static Tween Rotation(Ref<Node> node, Quat to, const TweenSettings& settings);
     static Tween LocalRotation(Ref<Node> node, Quat to, const TweenSettings& settings);
     /// Angle by angle, so it can make whole turns.
@@ -139,8 +137,6 @@ public:
     // A shake swings in random directions, a punch along `strength`. Both end where they began.
     static Tween ShakeLocalPosition(Ref<Node> node, const ShakeSettings& settings);
     static Tween ShakeLocalRotation(Ref<Node> node, const ShakeSettings& settings);
-    static Tween ShakeScale(Ref<Node> node, const ShakeSettings& settings);
-    static Tween PunchLocalPosition(Ref<Node> node, const ShakeSettings& settings);
     static Tween PunchLocalRotation(Ref<Node> node, const ShakeSettings& settings);
     static Tween PunchScale(Ref<Node> node, const ShakeSettings& settings);
 
@@ -225,7 +221,6 @@ public:
     Sequence OnComplete(std::function<void()> callback) const;
     /// 2 plays twice as fast, and takes half as long in a parent sequence.
     Sequence SetTimeScale(float scale) const;
-    Sequence UseUnscaledTime() const;
 
 private:
     using Animation::Animation;

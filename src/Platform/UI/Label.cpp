@@ -37,11 +37,6 @@ void Label::SetStyle(const TextStyle& style) {
     _block.SetStyle(style);
 }
 
-Vec2 Label::PreferredSize() const {
-    const TextBlock& block = Block();
-    return {block.NaturalWidth(), block.Size().y};
-}
-
 const TextBlock& Label::Block() const {
     String();
     _block.SetWidth(GetNode().Size().x);

@@ -31,8 +31,6 @@ public:
     const TextStyle& Style() const { return _block.Style(); }
     void SetStyle(const TextStyle& style);
 
-    /// The width with no limit, and the height at the node's width.
-    Vec2 PreferredSize() const;
     /// The width that the text takes in its rectangle.
     float RenderedWidth() const { return Block().Size().x; }
     /// The text as it is laid out in the rectangle.

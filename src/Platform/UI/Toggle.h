@@ -45,7 +45,6 @@ class ToggleGroup final : public Component {
 public:
     /// The toggle that is on, or null.
     Toggle* ActiveToggle() const;
-    void SetAllTogglesOff(bool notify = true) { SwitchOffAllBut(nullptr, notify); }
 
     /// Whether a click may switch off the toggle that is on.
     bool allowSwitchOff = false;
