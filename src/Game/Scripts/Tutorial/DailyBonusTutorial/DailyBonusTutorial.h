@@ -1,23 +1,14 @@
 #pragma once
 
-#include "Game/Scripts/StateMachine/DialogBase.h"
-#include "Game/Scripts/Tutorial/GuideBlink.h"
-
-namespace engine {
-class CanvasGroup;
-}
+#include "Game/Scripts/Tutorial/GuideTutorial.h"
 
 /// The guide points a new player at the time bonus. It opens with a button that leads to the bonus, and comes back
 /// with a close button once that claim has been paid.
-class DailyBonusTutorial final : public DialogBase {
+class DailyBonusTutorial final : public GuideTutorial {
 public:
-    Ref<Node> eyesLaugh;
     Ref<Node> handOnHip;
     Ref<Node> handOK;
-    Ref<Node> speechDialog1;
     Ref<Node> speechDialog2;
-    float blinkDuration = 4;
-    Ref<CanvasGroup> girlFadeTransform;
     Ref<Node> dailyBonusButton;
     Ref<Node> closeButton;
 
@@ -26,16 +17,10 @@ public:
     /// Hides the tutorial, which stays open while the bonus dialog is shown in its place.
     void OnClickDailyBonusButton() { container->SetActive(false); }
     void SetDailyBonusButton(bool toggle) { dailyBonusButton->SetActive(toggle); }
-    void PlayFadeAnimation(float target);
     /// The opening pose, or the closing one; the guide blinks in both.
     void IdleAnimations(bool toggle);
 
 private:
     void OnOpen() override;
     void OnClose() override;
-    void OnDestroy() override;
-
-    GuideBlink _eyeAnimation;
-    Sequence _girlAnimation;
-    bool _isDestroyed = false;
 };

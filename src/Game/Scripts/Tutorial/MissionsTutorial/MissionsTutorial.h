@@ -1,31 +1,15 @@
 #pragma once
 
-#include "Game/Scripts/StateMachine/DialogBase.h"
-#include "Game/Scripts/Tutorial/GuideBlink.h"
-
-namespace engine {
-class CanvasGroup;
-}
+#include "Game/Scripts/Tutorial/GuideTutorial.h"
 
 /// The guide points a new player at the missions. Seeing it once is enough to count.
-class MissionsTutorial final : public DialogBase {
+class MissionsTutorial final : public GuideTutorial {
 public:
-    Ref<Node> eyesLaugh;
-    Ref<Node> speechDialog1;
-    float blinkDuration = 4;
-    Ref<CanvasGroup> girlFadeTransform;
-
     /// Hides the tutorial, which stays open until it is closed.
     void OnCloseWithMissionButton() { container->SetActive(false); }
-    void PlayFadeAnimation(float target);
-    void IdleAnimations();
+    void IdleAnimations() { StartBlink(); }
 
 private:
     void OnOpen() override;
-    void OnClose() override;
-    void OnDestroy() override;
-
-    GuideBlink _eyeAnimation;
-    Sequence _girlAnimation;
-    bool _isDestroyed = false;
+    void OnClose() override { HideGuide(); }
 };
