@@ -94,13 +94,7 @@ void AddTabs(Node& body, FriendsManager& dialog) {
     dialog.tabToggles =
         ui::AddTabs(body, {{"FriendListTab", Text("Friends.listTab")}, {"RecentTab", Text("Friends.recentTab")}},
                     ui::Band(Anchor::Top, 0, TabsHeight));
-    for (const int tab : {FriendsManager::FriendsTab, FriendsManager::LastPlayedTab}) {
-        dialog.tabToggles[static_cast<size_t>(tab)]->onValueChanged.Add(dialog, [&dialog, tab](bool on) {
-            if (on) {
-                dialog.ChangeTab(tab);
-            }
-        });
-    }
+    BindTabs(dialog);
 }
 
 } // namespace

@@ -57,13 +57,7 @@ void AddTabs(Node& body, LeaderBoardManager& dialog) {
                                      {"AllTimeTab", Text("LeaderBoard.allTime")},
                                      {"ExperienceTab", Text("LeaderBoard.experienced")}},
                                     ui::Band(Anchor::Top, 0, TabsHeight));
-    for (int tab = LeaderBoardManager::Daily; tab <= LeaderBoardManager::Experienced; ++tab) {
-        dialog.tabToggles[static_cast<size_t>(tab)]->onValueChanged.Add(dialog, [&dialog, tab](bool on) {
-            if (on) {
-                dialog.ChangeTab(tab);
-            }
-        });
-    }
+    BindTabs(dialog);
 }
 
 } // namespace

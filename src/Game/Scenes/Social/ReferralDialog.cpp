@@ -92,13 +92,7 @@ void AddTabs(Node& body, ReferralManager& dialog) {
     dialog.tabLabelRefer = ui::LabelOf(*dialog.tabToggles[ReferralManager::Refer]);
     dialog.tabLabelRedeem = ui::LabelOf(*dialog.tabToggles[ReferralManager::Redeem]);
     dialog.tabLabelColors = {theme::Ink, theme::TextSoft};
-    for (const int tab : {ReferralManager::Refer, ReferralManager::Redeem}) {
-        dialog.tabToggles[static_cast<size_t>(tab)]->onValueChanged.Add(dialog, [&dialog, tab](bool on) {
-            if (on) {
-                dialog.ChangeTab(tab);
-            }
-        });
-    }
+    BindTabs(dialog);
 }
 
 } // namespace
