@@ -1,5 +1,6 @@
 #include "roam/Player.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 

@@ -1,5 +1,6 @@
 #include "roam/Roam.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <exception>
