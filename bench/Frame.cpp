@@ -1,26 +1,33 @@
-// The client's frame: how long updates and drawing take, what a resting frame allocates, the draw calls of the test
-// scene with its dialog open, the time to the first picture, the memory it holds, and how fast a table plays in the
-// driver against real time.
+// The client's frame as a player meets it, on the window size of a phone held sideways: the first picture with a warm
+// art cache; each update and drawing while a guest signs in, tours the lobby and plays a whole match against the
+// house; the draw calls at the table; what a resting frame allocates; how much faster than real time a match plays
+// when nothing is drawn; and the memory that the process holds at its peak and after many trips to the table.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <new>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include "App/Driver/Driver.h"
-#include "Corvane/GameNetwork.h"
-#include "Game/Scripts/Lobby/LobbyManager.h"
+#include "Platform/Base/Files.h"
+#include "Platform/Base/Log.h"
 #include "Platform/Core/Scenes.h"
-#include "Platform/Input/Input.h"
+#include "Playthrough.h"
 #include "support/TempDirectory.h"
 
+extern char** environ;
+
 using namespace engine;
-using namespace KW;
 
 namespace {
 
@@ -29,17 +36,29 @@ std::atomic<long> allocations = 0;
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int WarmUpFrames = 60;
-constexpr int MeasuredFrames = 600;
-constexpr int DrawnFrames = 120;
-constexpr int GrowthFrames = 3600;
-constexpr double TableSeconds = 120;
+constexpr glm::ivec2 WindowSize{1688, 780};
+/// Noon, 2 June 2025, UTC, so that one build plays one game.
+constexpr std::chrono::seconds StartTime(1'748'865'600);
+/// No start-up prompts and no tutorial stand between the sign-in and the lobby.
+constexpr const char* Settings = R"({"remote": {"lobby_flow_order": "", "tutorial_enabled": false}})";
+/// The first picture counts at its best of these, as other programs only slow it.
+constexpr int WarmStarts = 3;
+constexpr int LobbyRestFrames = 120;
+/// At the table, a frame in this many is drawn and timed.
+constexpr int MatchDrawEvery = 4;
+constexpr int TurnRestFrames = 10;
+constexpr int WarmUpTrips = 5;
+constexpr int Trips = 200;
+constexpr const char* FirstFrameOption = "--first-frame";
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
 double P99(std::vector<double> samples) {
+    if (samples.empty()) {
+        return 0;
+    }
     std::ranges::sort(samples);
     return samples.at(samples.size() * 99 / 100);
 }
@@ -55,90 +74,151 @@ double Megabytes(const std::string& field) {
     return 0;
 }
 
-template <class Work>
-double TimeOf(Work work) {
-    const auto start = Clock::now();
-    work();
-    return Milliseconds(Clock::now() - start);
-}
-
-ClientOptions Options(const TempDirectory& folder, std::string scene) {
-    return {.dataDirectory = folder.Path(), .seed = 1, .debug = true, .scene = std::move(scene)};
-}
-
-/// The test scene with its dialog open: the table, the fan, and the kit.
-void MeasureTestScene(const std::chrono::time_point<Clock>& started) {
-    const TempDirectory folder;
-    Driver driver(Options(folder, "showcase"));
-    driver.Step(0.1);
-    driver.Surface().Draw();
-    fmt::print("start.first_frame {:.1f} ms\n", Milliseconds(Clock::now() - started));
-
-    driver.Tap("OpenButton");
-    // Drawn as well, so that the dialog's art is rasterised before anything is counted.
-    for (int i = 0; i < WarmUpFrames; ++i) {
-        driver.Frame();
-        driver.Surface().Draw();
-    }
-
-    // Each resting frame is counted on its own, and the figure is the most that any one of them allocated.
-    long mostAllocations = 0;
-    const auto counted = [&mostAllocations](auto work) {
+long CountAllocations(bool start) {
+    if (start) {
         allocations = 0;
-        counting = true;
-        const double milliseconds = TimeOf(work);
-        counting = false;
-        mostAllocations = std::max(mostAllocations, allocations.load());
-        return milliseconds;
-    };
-    std::vector<double> updates;
-    for (int i = 0; i < MeasuredFrames; ++i) {
-        updates.push_back(counted([&driver] { driver.Frame(); }));
     }
-    const long mostInUpdates = mostAllocations;
-    std::vector<double> draws;
-    for (int i = 0; i < DrawnFrames; ++i) {
-        counted([&driver] { driver.Frame(); });
-        draws.push_back(counted([&driver] { driver.Surface().Draw(); }));
-    }
-    fmt::print("frame.update_p99 {:.3f} ms\n", P99(updates));
-    fmt::print("frame.draw_p99 {:.3f} ms\n", P99(draws));
-    fmt::print("frame.draw_calls {} count\n", driver.Surface().DrawCalls());
-    fmt::print("frame.rest_allocations {} count\n", mostAllocations);
-    if (mostAllocations > 0) {
-        fmt::print(stderr, "At most {} allocations in a resting update, and {} with drawing\n", mostInUpdates,
-                   mostAllocations);
-    }
+    counting = start;
+    return allocations.load();
+}
 
+ClientOptions Options(const std::filesystem::path& folder) {
+    const std::filesystem::path config = folder / "settings.json";
+    if (!std::filesystem::exists(config)) {
+        Files::WriteAtomically(config, Settings, Files::Durability::Relaxed);
+    }
+    return {.dataDirectory = folder / "data", .configFile = config, .size = WindowSize, .seed = 1};
+}
+
+DriverSetup Setup() {
+    return {.startTime = Time::WallTime(StartTime), .sociableHouse = false};
+}
+
+/// In a process of its own: starts the client, draws its first frame and says so on standard output.
+int DrawFirstFrame(const std::filesystem::path& folder) {
+    Driver driver(Options(folder), Setup());
+    driver.Frame();
+    driver.Surface().Draw();
+    std::fputs("drawn\n", stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+/// From the start of a process to its first frame drawn, exec and loading included.
+std::optional<double> TimeToFirstFrame(const char* program, const std::filesystem::path& folder) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) {
+        return std::nullopt;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    const std::string folderText = folder.string();
+    char* arguments[] = {const_cast<char*>(program), const_cast<char*>(FirstFrameOption),
+                         const_cast<char*>(folderText.c_str()), nullptr};
+    const auto start = Clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program, &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    std::optional<double> milliseconds;
+    char said[8] = {};
+    if (spawned == 0 && ::read(pipe[0], said, sizeof said - 1) > 0 && std::strncmp(said, "drawn", 5) == 0) {
+        milliseconds = Milliseconds(Clock::now() - start);
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    if (spawned == 0 && (::waitpid(child, &status, 0) != child || status != 0)) {
+        milliseconds.reset();
+    }
+    return milliseconds;
+}
+
+void MeasureStart(const char* program) {
+    const TempDirectory folder;
+    // The first start fills the art cache.
+    if (!TimeToFirstFrame(program, folder.Path())) {
+        fmt::print(stderr, "The client did not start; start.first_frame is not measured\n");
+        return;
+    }
+    std::optional<double> best;
+    for (int start = 0; start < WarmStarts; ++start) {
+        if (const auto milliseconds = TimeToFirstFrame(program, folder.Path())) {
+            best = std::min(best.value_or(*milliseconds), *milliseconds);
+        }
+    }
+    if (best) {
+        fmt::print("start.first_frame {:.1f} ms\n", *best);
+    }
+}
+
+/// Game seconds at the table per second of the wall clock, with nothing drawn.
+void MeasureMatchSpeed(Playthrough& player) {
+    player.drawing = false;
+    player.SitDownByPlayNow();
+    const long before = player.Frames();
+    const auto start = Clock::now();
+    player.PlayMatch(0);
+    const double wall = Milliseconds(Clock::now() - start);
+    const double game = static_cast<double>(player.Frames() - before) * Driver::FrameSeconds * 1000;
+    fmt::print("match.speedup {:.1f} x\n", game / wall);
+    player.LeaveTable();
+}
+
+/// Back and forth between the lobby and a table, with a frame drawn in each.
+void MeasureGrowth(Driver& driver, Playthrough& player) {
+    player.drawing = false;
+    const auto trip = [&] {
+        player.SitDownByPlayNow();
+        driver.Surface().Draw();
+        player.LeaveTable();
+        driver.Surface().Draw();
+    };
+    for (int i = 0; i < WarmUpTrips; ++i) {
+        trip();
+    }
     const double settled = Megabytes("VmRSS");
-    driver.Step(GrowthFrames * Driver::FrameSeconds);
+    const auto start = Clock::now();
+    for (int i = 0; i < Trips; ++i) {
+        trip();
+    }
+    fmt::print(stderr, "{} trips in {:.0f} ms\n", Trips, Milliseconds(Clock::now() - start));
     fmt::print("memory.growth {:.1f} MB\n", Megabytes("VmRSS") - settled);
 }
 
-/// Game seconds at a table against the house per second of the wall clock.
-void MeasureTable() {
+void MeasurePlay() {
     const TempDirectory folder;
-    Driver driver(Options(folder, ""));
-    for (int i = 0; i < 60 && Scenes::ActiveName() != "LobbyScene"; ++i) {
-        for (const char* button : {"ConsentAllowButton", "PrivacyAcceptButton", "GuestButton"}) {
-            try {
-                driver.Tap(button);
-            } catch (const std::exception&) {
-            }
-        }
-        driver.Step(0.5);
-    }
-    driver.Step(3);
-    LobbyManager::GotoExitState([] { GameNetwork::SendPlayNow(Dynamic{{"bot", 0}}); });
-    for (int i = 0; i < 60 && Scenes::ActiveName() != "TableScene"; ++i) {
-        driver.Step(0.5);
-    }
-    if (Scenes::ActiveName() != "TableScene") {
-        fmt::print(stderr, "No table came; match.speedup is not measured\n");
-        return;
-    }
-    const double wall = TimeOf([&driver] { driver.Step(TableSeconds); });
-    fmt::print("match.speedup {:.1f} x\n", TableSeconds * 1000 / wall);
+    Driver driver(Options(folder.Path()), Setup());
+    FrameMeter meter;
+    Playthrough player(driver, meter, CountAllocations);
+
+    const auto started = Clock::now();
+    player.SignInAsGuest();
+    player.TourLobby();
+    player.Rest(LobbyRestFrames);
+    const auto toured = Clock::now();
+    const size_t lobbyFrames = meter.updateMilliseconds.size();
+    player.drawEvery = MatchDrawEvery;
+    player.SitDownByPlayNow();
+    player.PlayMatch(TurnRestFrames);
+    player.drawEvery = 1;
+    const auto mean = [](const std::vector<double>& samples) {
+        return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+    };
+    fmt::print(stderr,
+               "Lobby: {} frames in {:.0f} ms; match: {} frames in {:.0f} ms; mean update {:.3f} ms, draw {:.3f} ms\n",
+               lobbyFrames, Milliseconds(toured - started), meter.updateMilliseconds.size() - lobbyFrames,
+               Milliseconds(Clock::now() - toured), mean(meter.updateMilliseconds), mean(meter.drawMilliseconds));
+    player.LeaveTable();
+    fmt::print("frame.update_p99 {:.3f} ms\n", P99(meter.updateMilliseconds));
+    fmt::print("frame.draw_p99 {:.3f} ms\n", P99(meter.drawMilliseconds));
+    fmt::print("frame.draw_calls {} count\n", meter.mostTableDrawCalls);
+    fmt::print("frame.rest_allocations {} count\n", meter.mostRestAllocations);
+
+    MeasureMatchSpeed(player);
+    MeasureGrowth(driver, player);
+    driver.Quit();
 }
 
 } // namespace
@@ -161,9 +241,19 @@ void operator delete(void* block, std::size_t) noexcept {
     std::free(block);
 }
 
-int main() {
-    const auto started = Clock::now();
-    MeasureTestScene(started);
-    MeasureTable();
+int main(int argc, char** argv) {
+    Log::SetThreshold(Log::Level::Warning);
+    // Each figure is seen as soon as it is measured.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc == 3 && std::string_view(argv[1]) == FirstFrameOption) {
+        return DrawFirstFrame(argv[2]);
+    }
+    MeasureStart("/proc/self/exe");
+    try {
+        MeasurePlay();
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "The play stopped: {}\n", failure.what());
+        return 1;
+    }
     fmt::print("memory.peak {:.1f} MB\n", Megabytes("VmHWM"));
 }

@@ -66,10 +66,19 @@ Driver::~Driver() {
 }
 
 void Driver::Frame() {
-    if (_quit) {
-        return;
+    if (!_quit) {
+        Update();
+        FinishFrame();
     }
-    MainLoop::Step(FrameSeconds);
+}
+
+void Driver::Update() {
+    if (!_quit) {
+        MainLoop::Step(FrameSeconds);
+    }
+}
+
+void Driver::FinishFrame() {
     Settle(FrameSeconds);
     if (Application::QuitRequested()) {
         Quit();

@@ -31,6 +31,10 @@ public:
     ~Driver();
 
     void Frame();
+    /// The two halves of a frame, for measuring them apart: the client's own update, and then the wait for its server
+    /// to answer what the update sent.
+    void Update();
+    void FinishFrame();
     void Step(double seconds);
     /// The application is away that long, while the server goes on.
     void Pause(double seconds);
