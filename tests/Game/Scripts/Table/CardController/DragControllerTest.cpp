@@ -141,6 +141,22 @@ TEST_F(DragControllerTest, ForbiddenMovesAreOnlyTried) {
     EXPECT_EQ(cards->throwPile->Count(), 1);
 }
 
+TEST_F(DragControllerTest, ACarrierHeldToTheHandsEdgeNeverLeavesTheHand) {
+    Lay(Eleven);
+    drag->ChangeControl(false, false, true);
+    drag->canFreeControl = false;
+
+    Press(Held("Qh"));
+    MoveTo(OverTable);
+    EXPECT_LT(std::abs(drag->slot->Position().y - drag->handEdge->Position().y), 0.001f);
+    EXPECT_TRUE(hand->IsCardInHandList(Held("Qh")));
+    LetGo();
+
+    EXPECT_EQ(hand->HandCount(), 11);
+    EXPECT_EQ(cards->throwPile->Count(), 1);
+    EXPECT_THAT(moves, testing::Not(testing::Contains(testing::StartsWith("discard"))));
+}
+
 TEST_F(DragControllerTest, ACancelledDragPutsTheCardBack) {
     Lay(Ten);
     drag->ChangeControl(true, true, true);
