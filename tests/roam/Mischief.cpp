@@ -12,7 +12,7 @@
 namespace roam {
 namespace {
 
-/// The chance, each game second, that something new goes wrong.
+/// The chance, each game second, that something new goes wrong, unless the run asks for more.
 constexpr double TroublePerSecond = 0.06;
 /// The chance, each game second, that the world moves on its own.
 constexpr double EventsPerSecond = 0.02;
@@ -53,8 +53,10 @@ const char* KindName(server::HttpFault::Kind kind) {
 
 } // namespace
 
-Mischief::Mischief(server::TestControls& server, std::uint64_t seed, Trail& trail, std::function<int()> links)
-    : _server(server),
+Mischief::Mischief(server::TestControls& server, std::uint64_t seed, Trail& trail, std::function<int()> links,
+                   double spite)
+    : _spite(spite),
+      _server(server),
       _dice(seed),
       _hookDice(std::make_shared<Dice>(_dice.Split())),
       _trail(trail),
@@ -89,7 +91,7 @@ void Mischief::Tick(double now) {
             ++spell;
         }
     }
-    if (_dice.Chance(TroublePerSecond)) {
+    if (_dice.Chance(TroublePerSecond * _spite)) {
         Play(now);
     }
     if (const int playerId = _server.LastPlayerId(); playerId != 0 && _dice.Chance(EventsPerSecond)) {
@@ -227,7 +229,14 @@ std::string Mischief::Garbage() {
 
 void Mischief::StirTheWorld(double now, int playerId) {
     const std::optional<server::TableView> table = _server.TableOf(playerId);
-    switch (_dice.Below(8)) {
+    switch (_dice.Below(9)) {
+    case 8:
+        if (!IsOn("idle bot")) {
+            Begin(
+                now, _dice.Real(5, 90), "idle bot", [this] { _server.SetBotIdle(true); },
+                [this] { _server.SetBotIdle(false); });
+        }
+        break;
     case 0: {
         const std::int64_t money = _dice.Pick<std::int64_t>({0, 10, 5000, 123'456, 99'999'999});
         _trail.Add(now, "server: the balance becomes {}", money);
@@ -281,6 +290,7 @@ void Mischief::Stop(double now) {
     _server.SetReachable(true);
     _server.SplitFrames(0);
     _server.ClearFaults();
+    _server.SetBotIdle(false);
     _spells.clear();
     if (const int playerId = _server.LastPlayerId(); _spoiledLink != 0 && _spoiledLink == _links() && playerId != 0) {
         _trail.Add(now, "server: drops the connection that lost messages");

@@ -17,8 +17,9 @@ namespace roam {
 /// world around the player move (money, the opponent, invitations). Each spell of trouble ends after a while.
 class Mischief {
 public:
-    /// `links` counts the client's connections so far.
-    Mischief(server::TestControls& server, std::uint64_t seed, Trail& trail, std::function<int()> links);
+    /// `links` counts the client's connections so far; `spite` multiplies how often trouble starts.
+    Mischief(server::TestControls& server, std::uint64_t seed, Trail& trail, std::function<int()> links,
+             double spite = 1);
     ~Mischief();
 
     /// Called once a game second or so; `now` is the game time.
@@ -46,6 +47,7 @@ private:
     /// From now on the connection has lost or spoiled messages.
     void Spoil() { _spoiledLink = _links(); }
 
+    double _spite;
     server::TestControls& _server;
     Dice _dice;
     /// The message hook draws from a die of its own, so that traffic does not shift the other choices.

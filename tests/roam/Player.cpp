@@ -48,6 +48,16 @@ bool IsFarewell(const Node& node) {
     return std::ranges::find(Farewells, node.Name()) != Farewells.end();
 }
 
+/// A press and release there would end the application.
+bool SaysFarewell(Vec2 point) {
+    for (const Node* hit = EventSystem::HitTest(point); hit; hit = hit->Parent()) {
+        if (IsFarewell(*hit)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::string PathOf(const Node& node) {
@@ -178,11 +188,9 @@ void Player::TapObject() {
 
 void Player::TapAnywhere() {
     const Vec2 point = AnyPoint();
-    for (const Node* hit = EventSystem::HitTest(point); hit; hit = hit->Parent()) {
-        if (IsFarewell(*hit)) {
-            Wait();
-            return;
-        }
+    if (SaysFarewell(point)) {
+        Wait();
+        return;
     }
     _trail.Add(Now(), "tap at ({:.0f}, {:.0f})", point.x, point.y);
     _game.TapAt(point);
@@ -218,6 +226,10 @@ void Player::Drag() {
     if (!objects.empty() && _dice.Chance(0.4)) {
         to = PressPoint(*objects[_dice.Below(objects.size())]).value_or(to);
     }
+    if (SaysFarewell(*from) && SaysFarewell(to)) {
+        Wait();
+        return;
+    }
     const double seconds = _dice.Pick({0.0, 0.1, 0.3, 1.0});
     _trail.Add(Now(), "drag {} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) in {} s", what, from->x, from->y, to.x, to.y,
                seconds);
@@ -231,6 +243,10 @@ void Player::LongPress() {
         point = PressPoint(*objects[_dice.Below(objects.size())]);
     }
     point = point.value_or(AnyPoint());
+    if (SaysFarewell(*point)) {
+        Wait();
+        return;
+    }
     const double seconds = _dice.Real(0.5, 4);
     _trail.Add(Now(), "hold at ({:.0f}, {:.0f}) for {:.1f} s", point->x, point->y, seconds);
     _game.Pointer(*point, true);

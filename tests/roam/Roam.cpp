@@ -15,6 +15,7 @@
 #include "Game/Prelude.h"
 #include "Platform/Base/Files.h"
 #include "Platform/UI/TextInput.h"
+#include "roam/Dice.h"
 #include "roam/Mischief.h"
 #include "roam/Player.h"
 #include "roam/Trail.h"
@@ -37,6 +38,8 @@ constexpr std::size_t WarningsLength = 30;
 constexpr std::chrono::seconds StartTime(1'748'865'600);
 /// How long the recovery waits after each thing it does.
 constexpr double RecoveryBeat = 0.5;
+/// How long it waits for a known way back before it pokes at something else.
+constexpr int BeatsBeforePoking = 6;
 
 constexpr const char* Hang = "does not settle";
 
@@ -60,9 +63,9 @@ constexpr std::array WayBack = {
     "ConfirmLeaveButton", "LeaveTableButton",
     "VideoCollectButton", "NotificationsDoneButton",
     "FaqDoneButton",      "OkButton",
-    "LaterButton",        "CloseButton",
-    "BackButton",         "LeaveButton",
-    "MenuButton",
+    "LaterButton",        "KeepChatButton",
+    "CloseButton",        "BackButton",
+    "LeaveButton",        "MenuButton",
 };
 
 /// What shows the lobby's balance anew: any dialog, once closed.
@@ -153,12 +156,12 @@ public:
     std::string Report(std::string_view why, bool look = true) const {
         return fmt::format(
             "Roaming with seed {} failed at {:.2f} game seconds: {}\n"
-            "Again with: roam --seed {} --seconds {}\n"
+            "Again with: roam --seed {} --seconds {} --spite {}\n"
             "Scene {}, state {}, dialogs {}\nReachable: {}\nThe last things done:\n{}"
             "The last warnings and errors:\n{}The log's last lines:\n{}",
-            _plan.seed, Now(), why, _plan.seed, _plan.seconds, Scenes::ActiveName(), look ? inspect::StateName() : "?",
-            look ? inspect::DialogNames() : std::vector<std::string>{}, look ? Reachable() : std::vector<std::string>{},
-            _trail.Text(), _warnings.Text(), _log.Text());
+            _plan.seed, Now(), why, _plan.seed, _plan.seconds, _plan.spite, Scenes::ActiveName(),
+            look ? inspect::StateName() : "?", look ? inspect::DialogNames() : std::vector<std::string>{},
+            look ? Reachable() : std::vector<std::string>{}, _trail.Text(), _warnings.Text(), _log.Text());
     }
 
 private:
@@ -182,8 +185,9 @@ private:
         _driver = std::make_unique<Driver>(options, DriverSetup{.startTime = Time::WallTime(StartTime)});
         Dice dice(_plan.seed);
         _player = std::make_unique<Player>(*_driver, dice.Split(), _trail);
-        _mischief = std::make_unique<Mischief>(_driver->Server()->Controls(), dice.Split(), _trail,
-                                               [] { return GameNetwork::ConnectionVersion; });
+        _mischief = std::make_unique<Mischief>(
+            _driver->Server()->Controls(), dice.Split(), _trail, [] { return GameNetwork::ConnectionVersion; },
+            _plan.spite);
     }
 
     void Roam() {
@@ -262,6 +266,12 @@ private:
                 return;
             }
         }
+        // Something that the way back does not know stands in it: a person pokes at what there is.
+        if (!reachable.empty() && ++_lostBeats % BeatsBeforePoking == 0) {
+            const Target& target = reachable[_recoveryDice.Below(reachable.size())];
+            _trail.Add(Now(), "back: poke at {}", target.path);
+            _driver->TapAt(target.point);
+        }
         _driver->Step(RecoveryBeat);
     }
 
@@ -272,6 +282,8 @@ private:
     Trail _warnings;
     std::string _failure;
     std::string _scene;
+    Dice _recoveryDice{_plan.seed};
+    int _lostBeats = 0;
     std::thread::id _mainThread = std::this_thread::get_id();
     std::unique_ptr<Driver> _driver;
     std::unique_ptr<Player> _player;

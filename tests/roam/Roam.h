@@ -11,6 +11,8 @@ struct RoamPlan {
     double seconds = 120;
     /// Game seconds in which the player must then reach an idle lobby by pointer, with the server's balance.
     double recoverySeconds = 240;
+    /// How much more often than usual the server's trouble starts.
+    double spite = 1;
 };
 
 struct RoamOutcome {

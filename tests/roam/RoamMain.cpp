@@ -1,4 +1,4 @@
-// roam [--seed N] [--seconds S] [--recovery S]: one run of the random player, as `./run fuzz` makes many.
+// roam [--seed N] [--seconds S] [--recovery S] [--spite X]: one run of the random player, as `./run fuzz` makes many.
 // Prints one line when the run passes, and the whole report, with status 1, when it does not. ROAM_TRAIL=1 prints
 // everything done as it is done, ROAM_LOG=1 the whole log.
 #include <cstdio>
@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
             plan.seed = std::strtoull(value, nullptr, 10);
         } else if (option == "--seconds") {
             plan.seconds = std::strtod(value, nullptr);
+        } else if (option == "--spite") {
+            plan.spite = std::strtod(value, nullptr);
         } else if (option == "--recovery") {
             plan.recoverySeconds = std::strtod(value, nullptr);
         } else {
@@ -24,7 +26,7 @@ int main(int argc, char** argv) {
         }
     }
     if (argc % 2 == 0) {
-        std::fprintf(stderr, "usage: roam [--seed N] [--seconds S] [--recovery S]\n");
+        std::fprintf(stderr, "usage: roam [--seed N] [--seconds S] [--recovery S] [--spite X]\n");
         return 2;
     }
     const roam::RoamOutcome outcome = roam::Roam(plan);
