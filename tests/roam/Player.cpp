@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "App/Driver/Inspection.h"
+#include "Game/Scripts/Table/CardController/CardLayer.h"
 #include "Platform/Core/Scenes.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Graphics/Camera.h"
 #include "Platform/Graphics/Physics.h"
 #include "Platform/Graphics/Screen.h"
 #include "Platform/Input/Input.h"
@@ -90,15 +92,21 @@ std::vector<Node*> WorldObjects() {
     return objects;
 }
 
-Player::Player(Driver& game, std::uint64_t seed, Trail& trail) : _game(game), _dice(seed), _trail(trail) {}
+Player::Player(Driver& game, server::TestControls& server, std::uint64_t seed, Trail& trail)
+    : _game(game), _server(server), _dice(seed), _trail(trail) {}
 
 double Player::Now() const {
     return Time::Real();
 }
 
 void Player::Act() {
-    constexpr std::array<double, 10> Weights = {40, 12, 4, 12, 3, 4, 4, 2, 1.5, 12};
-    switch (_dice.Weighted(Weights)) {
+    // At the table a person mostly plays.
+    constexpr std::array<double, 11> Weights = {30, 12, 4, 12, 3, 4, 4, 2, 1.5, 12, 15};
+    constexpr std::array<double, 11> AtTable = {15, 8, 3, 10, 3, 2, 2, 1, 1.5, 12, 45};
+    switch (_dice.Weighted(Scenes::ActiveName() == "TableScene" ? AtTable : Weights)) {
+    case 10:
+        GetOn();
+        break;
     case 0:
         TapControl();
         break;
@@ -152,6 +160,9 @@ void Player::TapControl() {
 
 /// A person spends most of the time playing: this is what moves the game on.
 void Player::GetOn() {
+    if (Scenes::ActiveName() == "TableScene" && _dice.Chance(0.7) && PlayATurn()) {
+        return;
+    }
     for (const char* name : GoingOn) {
         for (const Node* node : inspect::FindAll(name)) {
             if (const auto point = PressPoint(*node); point && inspect::IsVisible(*node) && _dice.Chance(0.7)) {
@@ -168,6 +179,58 @@ void Player::GetOn() {
     } else {
         TapObject();
     }
+}
+
+bool Player::PlayATurn() {
+    const CardLayer* cards = Scenes::Find<CardLayer>();
+    const auto view = _server.TableOf(_server.LastPlayerId());
+    if (!cards || !view || !view->myTurn || !view->advice || !Camera::Main()) {
+        return false;
+    }
+    const auto pointOf = [](const Card* card) { return card ? PressPoint(card->GetNode()) : std::nullopt; };
+    const auto top = [](const CardPile& pile) { return pile.Cards.empty() ? nullptr : pile.Cards.back().Get(); };
+    const Vec2 overDiscards = Camera::Main()->WorldToScreen(cards->throwPile->GetNode().Position());
+    const std::vector<Ref<Card>>& hand = cards->handController->handCardList;
+    switch (view->advice->kind) {
+    case server::Move::Kind::DrawStock:
+        if (const auto point = pointOf(top(*cards->deckPile))) {
+            _trail.Add(Now(), "play: tap the stock");
+            _game.TapAt(*point);
+            return true;
+        }
+        return false;
+    case server::Move::Kind::DrawDiscard: {
+        const auto from = pointOf(top(*cards->throwPile));
+        const auto into = hand.empty() ? std::nullopt : pointOf(hand[hand.size() / 2].Get());
+        if (from && into) {
+            _trail.Add(Now(), "play: take the discard");
+            DragAlong(*from, *into, 0.3);
+            return true;
+        }
+        return false;
+    }
+    case server::Move::Kind::Throw: {
+        const auto card =
+            std::ranges::find_if(hand, [&](const Ref<Card>& each) { return each->No() == view->advice->card; });
+        if (const auto from = card == hand.end() ? std::nullopt : pointOf(card->Get())) {
+            _trail.Add(Now(), "play: throw {}", view->advice->card);
+            DragAlong(*from, overDiscards, 0.3);
+            return true;
+        }
+        return false;
+    }
+    case server::Move::Kind::Finish:
+    case server::Move::Kind::Pass:
+        for (const Node* node : inspect::FindAll("ActionButton")) {
+            if (const auto point = PressPoint(*node)) {
+                _trail.Add(Now(), "play: tap the action button");
+                _game.TapAt(*point);
+                return true;
+            }
+        }
+        return false;
+    }
+    return false;
 }
 
 void Player::TapObject() {

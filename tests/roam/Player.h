@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "App/Driver/Driver.h"
+#include "LocalServer/TestControls.h"
 #include "Platform/Core/Node.h"
 #include "roam/Dice.h"
 #include "roam/Trail.h"
@@ -28,7 +29,8 @@ std::string PathOf(const engine::Node& node);
 /// application for a while and coming back, or doing nothing.
 class Player {
 public:
-    Player(Driver& game, std::uint64_t seed, Trail& trail);
+    /// The server's advice stands in for a person's sense of the game, so that whole hands get played.
+    Player(Driver& game, server::TestControls& server, std::uint64_t seed, Trail& trail);
 
     /// Does one thing, which takes at least a frame.
     void Act();
@@ -37,6 +39,8 @@ private:
     double Now() const;
     void TapControl();
     void GetOn();
+    /// What the house's bot would do in the player's place, by pointer; false when it is not the player's turn.
+    bool PlayATurn();
     void TapObject();
     void TapAnywhere();
     void Drag();
@@ -51,6 +55,7 @@ private:
     engine::Vec2 AnyPoint();
 
     Driver& _game;
+    server::TestControls& _server;
     Dice _dice;
     Trail& _trail;
 };
