@@ -85,10 +85,15 @@ TableInfoPanel& BuildInfoPanel(Node& hud) {
 
 StatusLabelPanel& BuildStatus(Node& hud) {
     // Under the table's details before a match, and in the gap between the two rows of melds after a hand.
-    Node& plate = ui::AddPlate(hud, "Status", theme::Glass.Rounded(28), At(Anchor::Center, {0, -52}, {440, 56}));
+    constexpr float WheelSize = 36;
+    Node& plate = ui::AddPlate(hud, "Status", theme::Glass.Rounded(28), At(Anchor::Center, {0, -52}, {480, 56}));
     auto& status = plate.Add<StatusLabelPanel>();
     const ui::Spot inside = ui::Filling({theme::GapM, 0});
-    status.waitingLabelObject = ui::AddLabel(plate, "Waiting", Text("Table.waiting"), theme::Strong, inside).GetNode();
+    // The wait for an opponent turns a wheel of its own, beside its words.
+    Node& waiting = ui::AddRow(plate, "Waiting", inside, theme::GapS);
+    ui::AddLoader(ui::AddNode(waiting, "Wheel", ui::Sized(Vec2(WheelSize))), false, WheelSize).SetActive(true);
+    ui::AddLabel(waiting, "Caption", Text("Table.waiting"), theme::Strong, ui::Sized({0, 56})).SetFit(Fit::Width);
+    status.waitingLabelObject = waiting;
     Label& countdown = ui::AddLabel(plate, "Countdown", Text("Table.countdown").With(0), theme::Strong, inside);
     status.countDownLabelObject = countdown.GetNode();
     status.countDownLocale = LocaleOf(countdown);
