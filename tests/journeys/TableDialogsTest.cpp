@@ -1,3 +1,4 @@
+#include "Corvane/Model/Me.h"
 #include "support/TableJourney.h"
 
 namespace {
@@ -53,6 +54,17 @@ TEST_F(TableDialogs, EachOfTheTablesControlsOpensItsDialogAndThePlayerCanCloseIt
     SitDown();
     WaitForMyTurn(4 * Patience);
     WalkThrough(PlayingDoorways);
+
+    // The store opens at the table when a gift costs more than the player has.
+    Server().SetMoney(PlayerId(), 40);
+    WaitUntil("the client knows", [] { return Me::Player.Money == 40; });
+    Tap("ChatButton");
+    Tap("GiftsTab");
+    Tap("Gift0");
+    WaitForDialogs({"StoreManager"});
+    Step(1);
+    Tap("Store/Container/Panel/CloseButton");
+    WaitForDialogs({});
 
     Tap("MenuButton");
     Tap("LeaveTableButton");
