@@ -180,8 +180,11 @@ private:
         options.dataDirectory = _folder / "data";
         options.configFile = _folder / "settings.json";
         options.seed = _plan.seed;
-        Files::WriteAtomically(options.configFile, R"({"remote": {"lobby_flow_order": "", "tutorial_enabled": false}})",
-                               Files::Durability::Relaxed);
+        // One run in four meets the lobby's whole start-up flow: the tutorials and every prompt.
+        Files::WriteAtomically(
+            options.configFile,
+            _plan.seed % 4 == 0 ? "{}" : R"({"remote": {"lobby_flow_order": "", "tutorial_enabled": false}})",
+            Files::Durability::Relaxed);
         _driver = std::make_unique<Driver>(options, DriverSetup{.startTime = Time::WallTime(StartTime)});
         Dice dice(_plan.seed);
         _player = std::make_unique<Player>(*_driver, _driver->Server()->Controls(), dice.Split(), _trail);
