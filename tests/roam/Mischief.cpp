@@ -189,6 +189,9 @@ void Mischief::Play(double now) {
             std::string bytes = Garbage();
             _trail.Add(now, "server: sends {} bytes of garbage", bytes.size());
             _server.SendBytes(playerId, bytes);
+            // The client drops a frame that holds no whole value, but a frame cut short may take the start of the
+            // next with it and still read as a whole one, and then nothing shows that the stream is out of step.
+            Spoil();
             ++_count;
         }
         break;
