@@ -94,7 +94,7 @@ void AddTabs(Node& body, FriendsManager& dialog) {
     dialog.tabToggles =
         ui::AddTabs(body, {{"FriendListTab", Text("Friends.listTab")}, {"RecentTab", Text("Friends.recentTab")}},
                     ui::Band(Anchor::Top, 0, TabsHeight));
-    BindTabs(dialog);
+    ui::OnTabChosen(dialog, dialog.tabToggles, [&dialog](int tab) { dialog.ChangeTab(tab); });
 }
 
 } // namespace

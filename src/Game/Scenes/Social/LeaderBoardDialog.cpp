@@ -57,7 +57,7 @@ void AddTabs(Node& body, LeaderBoardManager& dialog) {
                                      {"AllTimeTab", Text("LeaderBoard.allTime")},
                                      {"ExperienceTab", Text("LeaderBoard.experienced")}},
                                     ui::Band(Anchor::Top, 0, TabsHeight));
-    BindTabs(dialog);
+    ui::OnTabChosen(dialog, dialog.tabToggles, [&dialog](int tab) { dialog.ChangeTab(tab); });
 }
 
 } // namespace

@@ -92,7 +92,7 @@ void AddTabs(Node& body, ReferralManager& dialog) {
     dialog.tabLabelRefer = ui::LabelOf(*dialog.tabToggles[ReferralManager::Refer]);
     dialog.tabLabelRedeem = ui::LabelOf(*dialog.tabToggles[ReferralManager::Redeem]);
     dialog.tabLabelColors = {theme::Ink, theme::TextSoft};
-    BindTabs(dialog);
+    ui::OnTabChosen(dialog, dialog.tabToggles, [&dialog](int tab) { dialog.ChangeTab(tab); });
 }
 
 } // namespace

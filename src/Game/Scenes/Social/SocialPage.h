@@ -21,15 +21,3 @@ struct SocialPage {
     const ui::DialogFrame frame;
     Dialog& dialog;
 };
-
-/// Switching a tab's toggle on shows that tab; toggle i is tab i.
-template <class Dialog>
-void BindTabs(Dialog& dialog) {
-    for (size_t tab = 0; tab < dialog.tabToggles.size(); ++tab) {
-        dialog.tabToggles[tab]->onValueChanged.Add(dialog, [&dialog, tab](bool on) {
-            if (on) {
-                dialog.ChangeTab(static_cast<int>(tab));
-            }
-        });
-    }
-}

@@ -57,13 +57,7 @@ void AddTabStrip(Node& body, StickerNGifts& dialog) {
     dialog.tabToggles =
         AddTabs(body, {{"StickersTab", Text("Emotes.stickersTab")}, {"GiftsTab", Text("Emotes.giftsTab")}},
                 Band(Anchor::Top, 0, TabsHeight));
-    for (const int tab : {StickerNGifts::StickerTab, StickerNGifts::GiftTab}) {
-        dialog.tabToggles[static_cast<size_t>(tab)]->onValueChanged.Add(dialog, [&dialog, tab](bool on) {
-            if (on) {
-                dialog.ToggleTab(tab);
-            }
-        });
-    }
+    OnTabChosen(dialog, dialog.tabToggles, [&dialog](int tab) { dialog.ToggleTab(tab); });
     dialog.giftTabButton = dialog.tabToggles[StickerNGifts::GiftTab]->GetNode();
 }
 

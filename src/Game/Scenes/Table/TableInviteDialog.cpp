@@ -46,13 +46,7 @@ void AddTabStrip(Node& body, TableInviteManager& dialog) {
     const std::vector<Ref<Toggle>> tabs =
         AddTabs(body, {{"PlayersTab", Text("Invite.playersTab")}, {"FriendsTab", Text("Invite.friendsTab")}},
                 Band(Anchor::Top, 0, TabsHeight));
-    for (const bool friends : {false, true}) {
-        tabs[friends ? 1 : 0]->onValueChanged.Add(dialog, [&dialog, friends](bool on) {
-            if (on) {
-                dialog.ChangeTab(friends);
-            }
-        });
-    }
+    OnTabChosen(dialog, tabs, [&dialog](int tab) { dialog.ChangeTab(tab == 1); });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 // The pieces that every screen is made of. Each `Add` makes a child of `parent` and returns what a script needs.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ struct Tab {
 };
 /// Choices of equal width in one strip and one group, the first on.
 std::vector<Ref<Toggle>> AddTabs(Node& parent, const std::vector<Tab>& tabs, const Spot& spot);
+/// Calls `show` with a tab's index each time its toggle is switched on, for as long as `owner` lives.
+void OnTabChosen(const Owner& owner, const std::vector<Ref<Toggle>>& tabs, const std::function<void(int)>& show);
 
 TextInput& AddTextField(Node& parent, std::string name, Text placeholder, const Spot& spot,
                         const theme::TextLook& look = theme::Body.Left());

@@ -68,6 +68,16 @@ std::vector<Ref<Toggle>> AddTabs(Node& parent, const std::vector<Tab>& tabs, con
     return toggles;
 }
 
+void OnTabChosen(const Owner& owner, const std::vector<Ref<Toggle>>& tabs, const std::function<void(int)>& show) {
+    for (size_t index = 0; index < tabs.size(); ++index) {
+        tabs[index]->onValueChanged.Add(owner, [show, tab = static_cast<int>(index)](bool on) {
+            if (on) {
+                show(tab);
+            }
+        });
+    }
+}
+
 TextInput& AddTextField(Node& parent, std::string name, Text placeholder, const Spot& spot,
                         const theme::TextLook& look) {
     Node& node = AddPlate(parent, std::move(name), theme::Well.Rimmed(theme::TextSoft.WithAlpha(0.4f), 2), spot);
