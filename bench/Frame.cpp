@@ -153,14 +153,15 @@ void MeasureStart(const char* program) {
     }
 }
 
-/// Game seconds at the table per second of the wall clock, with nothing drawn.
+/// Game seconds at the table per second of the wall clock that the frames take, with nothing drawn. What the player
+/// here does between frames to find the cards and buttons costs more than the frames and is left out.
 void MeasureMatchSpeed(Playthrough& player) {
     player.drawing = false;
     player.SitDownByPlayNow();
     const long before = player.Frames();
-    const auto start = Clock::now();
+    const auto start = player.FrameTime();
     player.PlayMatch(0);
-    const double wall = Milliseconds(Clock::now() - start);
+    const double wall = Milliseconds(player.FrameTime() - start);
     const double game = static_cast<double>(player.Frames() - before) * Driver::FrameSeconds * 1000;
     fmt::print("match.speedup {:.1f} x\n", game / wall);
     player.LeaveTable();

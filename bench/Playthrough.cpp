@@ -31,6 +31,8 @@ constexpr double LookSeconds = 1.5;
 /// A hand of straight gin can run through the stock more than once.
 constexpr double LongestHand = 600;
 constexpr int LongestMatch = 12;
+/// Drawn frames before a rest counts: more than the image store waits before it rasterises still art anew.
+constexpr int SettleFrames = 20;
 
 /// The lobby's screens, by the buttons that open them.
 constexpr const char* LobbyScreens[] = {
@@ -100,7 +102,9 @@ Playthrough::Playthrough(Driver& driver, FrameMeter& meter, std::function<long(b
 void Playthrough::Frame() {
     ++_frames;
     if (!drawing) {
+        const auto start = Clock::now();
         _driver.Frame();
+        _frameTime += Clock::now() - start;
         return;
     }
     _meter.updateMilliseconds.push_back(TimeOf([this] { _driver.Update(); }));
@@ -121,6 +125,10 @@ void Playthrough::Step(double seconds) {
 }
 
 void Playthrough::Rest(int frames) {
+    // Art that has just come to rest gets its exact rasters meanwhile, which is the end of the motion.
+    const int every = std::exchange(drawEvery, 1);
+    Step(SettleFrames * Driver::FrameSeconds);
+    drawEvery = every;
     for (int i = 0; i < frames; ++i) {
         ++_frames;
         _countAllocations(true);

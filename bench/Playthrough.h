@@ -33,8 +33,11 @@ public:
     void Frame();
     /// Frames run since the start.
     long Frames() const { return _frames; }
+    /// The wall-clock time that they took, without the time spent looking at what they showed.
+    std::chrono::steady_clock::duration FrameTime() const { return _frameTime; }
     void Step(double seconds);
-    /// Frames in which the player does nothing, counted for their allocations as well.
+    /// Frames in which the player does nothing, counted for their allocations as well once nothing has moved for a
+    /// third of a second.
     void Rest(int frames);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds);
     void WaitForScene(std::string_view scene, double seconds);
@@ -73,4 +76,5 @@ private:
     FrameMeter& _meter;
     std::function<long(bool)> _countAllocations;
     long _frames = 0;
+    std::chrono::steady_clock::duration _frameTime{0};
 };
