@@ -35,4 +35,16 @@ TEST_F(LobbyDialogs, EachOfTheLobbysButtonsOpensItsDialogAndThePlayerCanCloseItA
     }
 }
 
+TEST_F(LobbyDialogs, AnUnreadableAnswerForTheMissionsTextsLeavesThemOutAndTheDialogStillOpens) {
+    Launch();
+    Server().SetFault("getEvents", {.kind = server::HttpFault::Kind::Garbage});
+    SignIn();
+    Step(2);
+    EXPECT_TRUE(log.Has("The missions' texts cannot be read"));
+    Tap("MissionsButton");
+    WaitForDialogs({"MissionManager"});
+    Tap("CloseButton");
+    WaitForDialogs({});
+}
+
 } // namespace

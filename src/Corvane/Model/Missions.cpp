@@ -7,7 +7,9 @@
 #include "Corvane/Api.h"
 #include "Corvane/Model/Saturate.h"
 #include "Corvane/ToModel.h"
+#include "Platform/Base/Log.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Data/JsonValue.h"
 
 namespace KW {
 
@@ -22,8 +24,18 @@ unsigned latestMessage = 0;
 /// The progress last listed, by mission id. It outlasts a list that is empty only because it waits for the texts.
 std::map<int, int> listedProgress;
 
+/// The texts, or none when their answer cannot be read, as when it does not come.
+Task<MissionInfos> Texts() {
+    try {
+        co_return co_await Api::GetMissionsInfo();
+    } catch (const JsonError& error) {
+        Log::Warning("The missions' texts cannot be read: {}", error.what());
+    }
+    co_return MissionInfos{};
+}
+
 Task<> FillList(std::vector<Mission> missions, unsigned message) {
-    const MissionInfos texts = co_await Api::GetMissionsInfo();
+    const MissionInfos texts = co_await Texts();
     if (message != latestMessage) {
         co_return;
     }
