@@ -1,6 +1,8 @@
 #include "Playthrough.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -12,6 +14,7 @@
 #include "Platform/Core/Scenes.h"
 #include "Platform/Graphics/Camera.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Net/Socket.h"
 
 using namespace engine;
 using server::Move;
@@ -90,6 +93,14 @@ bool HandIsOver() {
     return state == "CheckState" || state == "MeldingState" || state == "GameOverState" || state == "RushTimerEndState";
 }
 
+uint64_t BytesReceived() {
+    uint64_t bytes = 0;
+    for (const SocketTraffic& socket : Socket::Traffic()) {
+        bytes += socket.bytesReceived;
+    }
+    return bytes;
+}
+
 Vec2 OverDiscards() {
     return Camera::Main()->WorldToScreen(Cards().throwPile->GetNode().Position());
 }
@@ -129,8 +140,12 @@ void Playthrough::Rest(int frames) {
     const int every = std::exchange(drawEvery, 1);
     Step(SettleFrames * Driver::FrameSeconds);
     drawEvery = every;
+    // A frame that reads a message from the server has work to do, and is no resting frame.
+    std::optional<uint64_t> readBefore;
     for (int i = 0; i < frames; ++i) {
         ++_frames;
+        const uint64_t read = BytesReceived();
+        const bool quiet = std::exchange(readBefore, read) == read;
         _countAllocations(true);
         _driver.Update();
         long allocations = _countAllocations(false);
@@ -140,7 +155,9 @@ void Playthrough::Rest(int frames) {
             _driver.Surface().Draw();
             allocations += _countAllocations(false);
         }
-        _meter.mostRestAllocations = std::max(_meter.mostRestAllocations, allocations);
+        if (quiet) {
+            _meter.mostRestAllocations = std::max(_meter.mostRestAllocations, allocations);
+        }
     }
 }
 

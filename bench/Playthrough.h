@@ -37,7 +37,7 @@ public:
     std::chrono::steady_clock::duration FrameTime() const { return _frameTime; }
     void Step(double seconds);
     /// Frames in which the player does nothing, counted for their allocations as well once nothing has moved for a
-    /// third of a second.
+    /// third of a second, unless a message from the server arrived for them.
     void Rest(int frames);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds);
     void WaitForScene(std::string_view scene, double seconds);
