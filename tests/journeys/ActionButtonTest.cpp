@@ -1,6 +1,5 @@
 #include "Game/Scripts/Table/UI/GameActionButton.h"
 #include "Game/Scripts/Table/UI/UILayer.h"
-#include "support/CardNames.h"
 #include "support/TableJourney.h"
 
 namespace {
@@ -12,12 +11,7 @@ class ActionButtonTest : public TableJourney {
 protected:
     void SetUp() override {
         SignIn();
-        Server().QueueDeal({
-            .player = CardsNamed("As 2s 3s 4h 5h 6h 5c 6d 9s Jh"),
-            .opponent = CardsNamed("7s Qs Ah 9h 3c Jc 2d 7d Kd 8c"),
-            .upCard = CardNamed("Kh"),
-            .stock = CardsNamed("9c 8s 5d Ts"),
-        });
+        Server().QueueDeal(OpeningDeal());
         SitDown();
         WaitForMyTurn(4 * Patience);
     }

@@ -3,7 +3,6 @@
 #include "Corvane/Model/Bonus.h"
 #include "Corvane/Model/Me.h"
 #include "Game/Scripts/Table/TableManager.h"
-#include "LocalServer/Economy/Catalogue.h"
 #include "Platform/Services/EventLog.h"
 #include "Platform/Services/StandIns/AdStandIns.h"
 #include "Platform/Services/StandIns/MeasuringStandIns.h"
@@ -174,13 +173,7 @@ TEST_F(AnalyticsJourneyTest, AVideoBonusTheTimeBonusAndALevelUpAreReportedWithWh
     ExpectHeard("bw_resource_gain", {{"bw_type", "Free"}, {"bw_id", "Daily"}, {"bw_amount", double(timeBonus)}});
     WaitForDialogs({});
 
-    Tap("PlayNowButton");
-    WaitForScene("TableScene");
-    Server().AddExperience(PlayerId(), static_cast<int>(server::Catalogue::StartOfLevel(3)));
-    Step(1);
-    Tap("LeaveButton");
-    WaitForScene("LobbyScene");
-    WaitForDialogs({"LevelDialog"});
+    GainLevelAtATable(3);
     ExpectHeard("level_end", {{"level", int64_t{1}}});
     ExpectHeard("level_start", {{"level", int64_t{3}}});
     ExpectHeard("level_up", {{"level", int64_t{3}}});

@@ -3,7 +3,6 @@
 #include "Game/Scripts/Claims/Claims.h"
 #include "Game/Scripts/Lobby/AdBonus/AdBonusButton.h"
 #include "Game/Scripts/Lobby/DailyBonus/DailyBonusManager.h"
-#include "LocalServer/Economy/Catalogue.h"
 #include "Platform/Services/StandIns/AdStandIns.h"
 #include "Platform/Services/StandIns/StandIns.h"
 #include "support/Journey.h"
@@ -122,13 +121,7 @@ TEST_F(LobbyRewardsTest, TheVideoBonusPaysUpToItsLimitAndAClaimWithNoAnswerEndsU
 TEST_F(LobbyRewardsTest, ALevelGainedAtATablePaysItsRewardOnceBackInTheLobby) {
     SignIn();
     const int64_t balance = Server().Money(PlayerId());
-    Tap("PlayNowButton");
-    WaitForScene("TableScene");
-    Server().AddExperience(PlayerId(), static_cast<int>(server::Catalogue::StartOfLevel(3)));
-    Step(1);
-    Tap("LeaveButton");
-    WaitForScene("LobbyScene");
-    WaitForDialogs({"LevelDialog"});
+    GainLevelAtATable(3);
     WaitForPressPoint("ClaimButton");
     Tap("ClaimButton");
     WaitForDialogs({});

@@ -11,12 +11,7 @@ class TableMovesTest : public TableJourney, public testing::WithParamInterface<i
 protected:
     void SetUp() override {
         SignIn();
-        Server().QueueDeal({
-            .player = CardsNamed("As 2s 3s 4h 5h 6h 5c 6d 9s Jh"),
-            .opponent = CardsNamed("7s Qs Ah 9h 3c Jc 2d 7d Kd 8c"),
-            .upCard = CardNamed("Kh"),
-            .stock = CardsNamed("9c 8s 5d Ts"),
-        });
+        Server().QueueDeal(OpeningDeal());
         Server().ScriptBot({{Move::Kind::Pass},
                             {Move::Kind::DrawStock},
                             {Move::Kind::Throw, CardNamed("8s")},
@@ -123,12 +118,7 @@ namespace {
 /// the opponent's take from the discard pile is what shows it again.
 TEST_F(TableJourney, AStockDrawAfterTheOpponentTookTheDiscardShowsTheCardDrawn) {
     SignIn();
-    Server().QueueDeal({
-        .player = CardsNamed("As 2s 3s 4h 5h 6h 5c 6d 9s Jh"),
-        .opponent = CardsNamed("7s Qs Ah 9h 3c Jc 2d 7d Kd 8c"),
-        .upCard = CardNamed("Kh"),
-        .stock = CardsNamed("9c 8s 5d Ts"),
-    });
+    Server().QueueDeal(OpeningDeal());
     Server().ScriptBot({{Move::Kind::Pass}, {Move::Kind::DrawDiscard}, {Move::Kind::Throw, CardNamed("Qs")}});
     SitDown();
     WaitForMyTurn(4 * Patience);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "LocalServer/Economy/Catalogue.h"
 #include "Platform/Base/Files.h"
 
 namespace {
@@ -107,6 +108,16 @@ void Journey::InEarlierRun(const std::function<void()>& play) {
     if (status != 0) {
         throw std::runtime_error("The earlier run failed");
     }
+}
+
+void Journey::GainLevelAtATable(int level) {
+    Tap("PlayNowButton");
+    WaitForScene("TableScene");
+    Server().AddExperience(PlayerId(), static_cast<int>(server::Catalogue::StartOfLevel(level)));
+    Step(1);
+    Tap("LeaveButton");
+    WaitForScene("LobbyScene");
+    WaitForDialogs({"LevelDialog"});
 }
 
 void Journey::Crash() {

@@ -39,6 +39,9 @@ protected:
     /// Runs `play`, which launches the client, in a process of its own on the same data directory, and quits it.
     /// Call it before this process's own launch.
     void InEarlierRun(const std::function<void()>& play);
+    /// Goes from the lobby to a table, gains the experience of that level there, and comes back to the lobby, whose
+    /// level-up dialog opens.
+    void GainLevelAtATable(int level);
     /// Inside an earlier run: ends it as `kill -9` would.
     [[noreturn]] void Crash();
 

@@ -8,6 +8,7 @@
 #include "Game/Scripts/Table/Seat/Seat.h"
 #include "Game/Scripts/Table/Seat/SeatScore.h"
 #include "Platform/Graphics/Camera.h"
+#include "support/CardNames.h"
 
 using server::Move;
 
@@ -33,6 +34,15 @@ Card& TopOf(const CardPile& pile) {
 }
 
 } // namespace
+
+server::StackedDeal TableJourney::OpeningDeal() {
+    return {
+        .player = CardsNamed("As 2s 3s 4h 5h 6h 5c 6d 9s Jh"),
+        .opponent = CardsNamed("7s Qs Ah 9h 3c Jc 2d 7d Kd 8c"),
+        .upCard = CardNamed("Kh"),
+        .stock = CardsNamed("9c 8s 5d Ts"),
+    };
+}
 
 void TableJourney::SitDown(int flags, int seat) {
     SignIn();

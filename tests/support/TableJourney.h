@@ -10,6 +10,8 @@ class TableJourney : public Journey {
 protected:
     /// `flags` of a table that the player opens, or 0 to sit down by play now; `seat` is the player's on the server.
     void SitDown(int flags = 0, int seat = 0);
+    /// A hand in which the player starts with two runs begun, and the house holds nothing that the up-card helps.
+    static server::StackedDeal OpeningDeal();
     /// Until the table's state and the server agree that the player is on turn, and nothing moves any more.
     void WaitForMyTurn(double seconds = Patience);
     bool HandIsOver() const;
