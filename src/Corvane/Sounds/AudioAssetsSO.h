@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
         {{"gift-splat"}},     {{"gift-throw"}},  {{"gift-party"}}, {{"gift-cork"}},
         {{"gift-harp"}},      {{"gift-serve"}},  {{"gift-royal"}}, {{"gift-unveil"}},
     };
+
+    /// Kept with the table's data, though nothing reads it.
+    int32_t _dealCount = 0;
 
     SFXClip& PiggyCollect() { return piggyClaim; }
     SFXClip& Notifications() { return lobbyNotifications; }

@@ -6,6 +6,7 @@
 #include "Game/Scripts/CoinAnimation/MissionTableCoinAnimation.h"
 #include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
 #include "Game/Scripts/Missions/MissionItem.h"
+#include "Game/Scripts/Util/Utils.h"
 #include "Platform/UI/CanvasGroup.h"
 
 namespace {
@@ -53,6 +54,14 @@ MissionItem* MissionManager::GetMissionItem(int index) {
     }
     _missionItems.prefab = missionItemPrefab;
     _missionItems.parent = missionContentTransform;
+    if (!_missionItems.HasSpare()) {
+        // A row that cannot be made leaves its mission out, and the list goes on.
+        MissionItem* made = Utils::InstantiateSafe(missionItemPrefab, missionContentTransform.Get(), false);
+        if (!made) {
+            return nullptr;
+        }
+        _missionItems.AddSpare(*made);
+    }
     return &_missionItems.Take();
 }
 

@@ -25,6 +25,14 @@ public:
         return row;
     }
 
+    /// Whether `Take` has a row to reuse.
+    bool HasSpare() const { return !_spare.empty(); }
+    /// Takes in a row made elsewhere from the same template, to be taken next.
+    void AddSpare(Row& row) {
+        row.GetNode().SetActive(false);
+        _spare.emplace_back(row);
+    }
+
     void Release(Row& row) {
         if (std::erase(_shown, &row) > 0) {
             _spare.emplace_back(row);
