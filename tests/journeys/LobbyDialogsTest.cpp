@@ -2,13 +2,7 @@
 
 namespace {
 
-/// A dialog that the lobby's screen opens with one of its buttons, and the control that closes it again.
-struct Doorway {
-    std::string_view opener;
-    std::string dialog;
-    std::string_view closer = "CloseButton";
-};
-
+/// The lobby screen's buttons and the dialogs they open.
 const std::vector<Doorway> Doorways{
     {"HowToPlayButton", "HowToPlayManager"},   {"SettingsButton", "SettingsDialog", "Dimmer"},
     {"ProfileButton", "ProfileCard"},          {"StoreButton", "StoreManager"},
@@ -24,12 +18,7 @@ TEST_F(LobbyDialogs, EachOfTheLobbysButtonsOpensItsDialogAndThePlayerCanCloseItA
     SignIn();
     for (const Doorway& doorway : Doorways) {
         SCOPED_TRACE(doorway.dialog);
-        Tap(doorway.opener);
-        WaitForDialogs({doorway.dialog});
-        EXPECT_EQ(State(), "DialogState");
-        Step(1);
-        Tap(doorway.closer);
-        WaitForDialogs({});
+        PassThrough(doorway, [] { EXPECT_EQ(State(), "DialogState"); });
         WaitForState("IdleState");
         WaitForPressPoint("PlayNowButton");
     }

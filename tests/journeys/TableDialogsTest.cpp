@@ -3,13 +3,6 @@
 
 namespace {
 
-/// A dialog that the table opens with one of its controls, and the control that closes it again.
-struct Doorway {
-    std::string_view opener;
-    std::string dialog;
-    std::string_view closer = "CloseButton";
-};
-
 /// Alone at the table, the seat across invites a player; the stickers wait for an opponent.
 const std::vector<Doorway> AloneDoorways{
     {"MenuButton", "TableMenu", "TableMenu/Container/Dimmer"},
@@ -30,11 +23,7 @@ protected:
         const std::string state = State();
         for (const Doorway& doorway : doorways) {
             SCOPED_TRACE(doorway.opener);
-            Tap(doorway.opener);
-            WaitForDialogs({doorway.dialog});
-            Step(1);
-            Tap(doorway.closer);
-            WaitForDialogs({});
+            PassThrough(doorway);
             EXPECT_EQ(State(), state);
         }
     }

@@ -120,6 +120,17 @@ void Journey::GainLevelAtATable(int level) {
     WaitForDialogs({"LevelDialog"});
 }
 
+void Journey::PassThrough(const Doorway& doorway, const std::function<void()>& whileOpen) {
+    Tap(doorway.opener);
+    WaitForDialogs({doorway.dialog});
+    if (whileOpen) {
+        whileOpen();
+    }
+    Step(1);
+    Tap(doorway.closer);
+    WaitForDialogs({});
+}
+
 void Journey::Crash() {
     CheckLog();
     std::fflush(nullptr);

@@ -15,6 +15,13 @@
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
+/// A dialog that one control opens, and the control that closes it again.
+struct Doorway {
+    std::string_view opener;
+    std::string dialog;
+    std::string_view closer = "CloseButton";
+};
+
 /// Plays the real client against its own server, by pointer. A step that cannot be taken ends the test with a picture
 /// in words of where the game stands, and so does any error in the log that the test has not allowed.
 class Journey : public ::testing::Test {
@@ -58,6 +65,8 @@ protected:
     void Drag(Vec2 from, Vec2 to, double seconds = 0.2);
     /// Taps the field and replaces its text.
     void Fill(std::string_view field, std::string text);
+    /// Opens the dialog by its control, looks at it with `whileOpen` for a second, and closes it again.
+    void PassThrough(const Doorway& doorway, const std::function<void()>& whileOpen = {});
     void Screenshot(const std::filesystem::path& file) { Game().Screenshot(file); }
 
     // Waiting.
