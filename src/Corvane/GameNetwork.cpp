@@ -19,6 +19,9 @@ namespace {
 constexpr double AttemptSeconds = 4;
 constexpr double RetrySeconds = 3;
 constexpr double PingSeconds = 15;
+/// A host writes each frame whole, so even a slow line brings all of one long before this; a frame that takes longer
+/// was cut short, and the stream is out of step.
+constexpr double FrameSeconds = 10;
 constexpr int FailuresPerPort = 2;
 constexpr int FewestFailures = 3;
 /// With this many messages waiting for a controller, the rest stay in the socket.
@@ -198,8 +201,17 @@ void GameNetwork::Serve() {
         Report(_killedByServer ? StateEnum::KilledByServer : StateEnum::Connecting);
         return;
     }
-    if (state == FenmarkSocket::StateEnum::Available && _held.size() < MostHeld) {
+    const bool reading = _held.size() < MostHeld;
+    if (state == FenmarkSocket::StateEnum::Available && reading) {
         ProcessPacket();
+    }
+    if (_link != Link::Established) {
+        return;
+    }
+    if (reading && _reader.HasWaited(Time::Real(), FrameSeconds)) {
+        Log::Warning("A frame from the game server has not ended after {} s", FrameSeconds);
+        Resynchronize();
+        return;
     }
     if (Time::Real() - _lastWriteTime >= PingSeconds) {
         Write({{"c", CmdPing}});
@@ -207,7 +219,7 @@ void GameNetwork::Serve() {
 }
 
 void GameNetwork::ProcessPacket() {
-    _reader.Received(_socket.Read(_reader.Room()));
+    _reader.Received(_socket.Read(_reader.Room()), Time::Real());
     while (_active) {
         std::optional<Dynamic> message = _reader.Next();
         if (!message) {
@@ -216,12 +228,16 @@ void GameNetwork::ProcessPacket() {
         Receive(std::move(*message));
     }
     if (_reader.LostStep()) {
-        // Whatever came after a frame cut short or spoiled cannot be read, and it may have moved the game on: a new
-        // connection brings the whole state again.
-        Log::Warning("The connection to the game server is out of step; connecting again");
-        DropSocket();
-        Report(StateEnum::Connecting);
+        Resynchronize();
     }
+}
+
+void GameNetwork::Resynchronize() {
+    // Whatever came after a frame cut short or spoiled cannot be read, and it may have moved the game on: a new
+    // connection brings the whole state again.
+    Log::Warning("The connection to the game server is out of step; connecting again");
+    DropSocket();
+    Report(StateEnum::Connecting);
 }
 
 void GameNetwork::DropSocket() {

@@ -94,6 +94,8 @@ private:
     void OnAttemptFailed();
     void Serve();
     void ProcessPacket();
+    /// Drops a connection whose frames can no longer be told apart; the next step connects again.
+    void Resynchronize();
     void DropSocket();
 
     bool HasListener() const;

@@ -265,6 +265,33 @@ TEST_F(GameNetworkTest, AFrameThatHoldsNoWholeValueCostsTheConnectionWhichComesB
     EXPECT_THAT(outcomes, ElementsAre(true));
 }
 
+/// Here the frame cut short reads as a text together with the length of the next one, and the next length is then
+/// read from inside that frame: nothing fails, but nothing more is heard until the connection is made anew.
+TEST_F(GameNetworkTest, AFrameThatNeverEndsCostsTheConnectionAfterAWhile) {
+    SignIn();
+    const std::string two = EventFrame("two");
+    ASSERT_LT(static_cast<unsigned char>(two[1]), 0x80) << "the text of the cut frame takes two's length";
+    Deliver(EventFrame("one") + Hex("00 05 07 00 02") + two);
+    EXPECT_EQ(controller->TakeCalls(), "one");
+    Seconds(5);
+    Deliver(EventFrame("three"));
+    EXPECT_EQ(controller->TakeCalls(), "");
+    EXPECT_FALSE(log.Has("out of step"));
+
+    Seconds(6);
+    EXPECT_EQ(log.Count("out of step"), 1);
+    peer.Drop();
+    EXPECT_FALSE(Handshake().empty());
+    // A frame that only comes slowly is still read.
+    const std::string four = EventFrame("four");
+    Deliver(four.substr(0, 5));
+    Seconds(8);
+    Deliver(four.substr(5));
+    EXPECT_EQ(controller->TakeCalls(), "four");
+    EXPECT_EQ(log.Count("out of step"), 1);
+    EXPECT_THAT(outcomes, ElementsAre(true));
+}
+
 TEST_F(GameNetworkTest, RoutesEachMessageToItsHandlers) {
     SignIn();
     const std::pair<const char*, const char*> routes[] = {

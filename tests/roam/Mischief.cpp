@@ -188,10 +188,9 @@ void Mischief::Play(double now) {
         if (playerId != 0) {
             std::string bytes = Garbage();
             _trail.Add(now, "server: sends {} bytes of garbage", bytes.size());
+            // The client must find out by itself that the stream is out of step, also when a frame cut short takes
+            // the start of the next with it and still reads as a whole one.
             _server.SendBytes(playerId, bytes);
-            // The client drops a frame that holds no whole value, but a frame cut short may take the start of the
-            // next with it and still read as a whole one, and then nothing shows that the stream is out of step.
-            Spoil();
             ++_count;
         }
         break;

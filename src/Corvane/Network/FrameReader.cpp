@@ -42,10 +42,22 @@ std::span<char> FrameReader::Room() {
     return _input.Buffer().subspan(_input.Length());
 }
 
+void FrameReader::Received(int count, double now) {
+    if (count <= 0) {
+        return;
+    }
+    _input.SetLength(_input.Length() + count);
+    _lastReceived = now;
+    if (!_partSince) {
+        _partSince = now;
+    }
+}
+
 void FrameReader::Clear() {
     _input.Clear();
     _payload.reset();
     _lostStep = false;
+    _partSince.reset();
 }
 
 std::optional<Dynamic> FrameReader::Next() {
@@ -70,7 +82,10 @@ std::optional<std::string_view> FrameReader::NextBody() {
     if (!_payload || _input.Available() < *_payload) {
         return std::nullopt;
     }
-    return _input.ReadBytes(*std::exchange(_payload, std::nullopt));
+    const std::string_view body = _input.ReadBytes(*std::exchange(_payload, std::nullopt));
+    // What is left came with the last read at the latest.
+    _partSince = _input.Available() > 0 ? std::optional(_lastReceived) : std::nullopt;
+    return body;
 }
 
 } // namespace KW
