@@ -70,6 +70,9 @@ public:
     /// The support desk's identifier of this game, and its host.
     std::string supportAppId;
     std::string supportDomain;
+    /// The same pair for the iOS build; the desktop installs the desk with the pair above.
+    std::string supportAppIdIos;
+    std::string supportDomainIos;
 
     /// Encrypts the sign-in and the stored settings. The server holds the same key and marker.
     std::string sharedKey;
@@ -113,6 +116,8 @@ public:
                 {"appsFlyerConversion", appsFlyerConversion},
                 {"supportAppId", supportAppId},
                 {"supportDomain", supportDomain},
+                {"supportAppIdIos", supportAppIdIos},
+                {"supportDomainIos", supportDomainIos},
                 {"sharedKey", sharedKey},
                 {"payloadMarker", payloadMarker},
                 {"remote", remote}};

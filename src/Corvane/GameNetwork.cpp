@@ -162,6 +162,7 @@ void GameNetwork::OnConnected() {
     _failures = 0;
     _killedByServer = false;
     _loginSuccessSent = false;
+    _output.Clear();
     Write({{"c", Get},
            {"player", session.playerId},
            {"session", session.sessionId},

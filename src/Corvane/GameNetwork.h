@@ -84,6 +84,7 @@ public:
 
 private:
     enum class Link { None, Connecting, Established };
+    static constexpr int OutputSize = 8192;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -115,6 +116,9 @@ private:
     Link _link = Link::None;
     FrameReader _reader;
     Codec _encoder;
+    /// Room for outgoing bytes, emptied with each connection. Frames go out whole from the encoder, so nothing is
+    /// kept here.
+    ByteArray _output{OutputSize};
 
     bool _active = false;
     bool _killedByServer = false;

@@ -99,6 +99,11 @@ const GameConfiguration* Http::Config() {
     return Corvane::Instance ? Corvane::Instance->gameConfiguration.get() : nullptr;
 }
 
+const engine::JsonSettings& Http::JsonSettings() {
+    static const engine::JsonSettings settings{};
+    return settings;
+}
+
 std::optional<HttpRequest> Http::CreateRequest(std::string_view endpoint, std::optional<Dynamic> postData,
                                                bool encrypted) {
     if (!postData) {

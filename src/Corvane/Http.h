@@ -26,6 +26,8 @@ public:
 
     /// The facade's record, or null.
     static const GameConfiguration* Config();
+    /// How answers are mapped onto records: a null leaves its field alone. Made the first time it is asked for.
+    static const engine::JsonSettings& JsonSettings();
 
     /// A GET without post data; otherwise a form post with the client facts added. Nothing without a configuration.
     static std::optional<HttpRequest> CreateRequest(std::string_view endpoint, std::optional<Dynamic> postData,
