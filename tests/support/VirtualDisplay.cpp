@@ -1,5 +1,7 @@
 #include "support/VirtualDisplay.h"
 
+#include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,13 +13,20 @@
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* ScreenSize = "1600x1000x24";
-constexpr int ConnectionAttempts = 150;
+/// In seconds of the wall clock, for a server that starts on a machine under heavy load.
+constexpr auto ServerPatience = std::chrono::seconds(30);
+constexpr auto PollInterval = std::chrono::milliseconds(100);
+/// A server that fails is replaced once by a fresh one, which picks its own display.
+constexpr int ServerStarts = 2;
 
 bool Installed(const char* program) {
     return std::system(fmt::format("command -v {} >/dev/null 2>&1", program).c_str()) == 0;
@@ -30,6 +39,32 @@ void End(int process) {
     }
 }
 
+std::string ExitText(int status) {
+    return WIFSIGNALED(status) ? fmt::format("was killed by signal {}", WTERMSIG(status))
+                               : fmt::format("exited with status {}", WEXITSTATUS(status));
+}
+
+/// The display number that the server writes, once it listens, as decimal digits and a line break.
+std::optional<int> ReadDisplayNumber(int channel, Clock::time_point deadline) {
+    std::string text;
+    while (!text.ends_with('\n')) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd waiting{.fd = channel, .events = POLLIN, .revents = 0};
+        if (left.count() <= 0 || ::poll(&waiting, 1, static_cast<int>(left.count())) <= 0) {
+            return std::nullopt;
+        }
+        char buffer[16];
+        const ssize_t count = ::read(channel, buffer, sizeof(buffer));
+        if (count <= 0) {
+            return std::nullopt;
+        }
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    int number = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size() - 1, number);
+    return error == std::errc() && end == text.data() + text.size() - 1 ? std::optional(number) : std::nullopt;
+}
+
 } // namespace
 
 bool VirtualDisplay::Available() {
@@ -37,38 +72,74 @@ bool VirtualDisplay::Available() {
 }
 
 VirtualDisplay::VirtualDisplay(const std::filesystem::path& log) {
-    int channel[2];
-    if (::pipe(channel) != 0) {
-        throw std::runtime_error("No pipe for the display's number");
+    std::string problem;
+    for (int start = 1; start <= ServerStarts; ++start) {
+        problem = StartServer(log, start == 1);
+        if (problem.empty()) {
+            return;
+        }
+        std::fprintf(stderr, "The virtual display failed: %s%s\n", problem.c_str(),
+                     start < ServerStarts ? "; starting a fresh one" : "");
     }
-    _server = ::fork();
-    if (_server == 0) {
-        ::close(channel[0]);
-        const int output = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    throw std::runtime_error(fmt::format("{}; see {}", problem, log.string()));
+}
+
+std::string VirtualDisplay::StartServer(const std::filesystem::path& log, bool fresh) {
+    int channel[2];
+    if (::pipe2(channel, O_CLOEXEC) != 0) {
+        return "no pipe for the display's number";
+    }
+    // Nothing is made after the fork: another thread may hold the allocator's lock.
+    const std::string fd = std::to_string(channel[1]);
+    const int logFlags = O_WRONLY | O_CREAT | (fresh ? O_TRUNC : O_APPEND);
+    const int server = ::fork();
+    if (server == 0) {
+        // Only the server keeps the pipe's writing end, so that it closes when the server ends.
+        ::fcntl(channel[1], F_SETFD, 0);
+        const int output = ::open(log.c_str(), logFlags, 0600);
         ::dup2(output, STDOUT_FILENO);
         ::dup2(output, STDERR_FILENO);
-        const std::string fd = std::to_string(channel[1]);
         ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", ScreenSize, "-nolisten", "tcp", nullptr);
         ::_exit(127);
     }
     ::close(channel[1]);
-    char number[16] = {};
-    const ssize_t read = ::read(channel[0], number, sizeof(number) - 1);
-    ::close(channel[0]);
-    if (read <= 0) {
-        End(std::exchange(_server, 0));
-        throw std::runtime_error("Xvfb did not start; see " + log.string());
+    if (server < 0) {
+        ::close(channel[0]);
+        return "cannot start Xvfb";
     }
-    _name = ":" + std::to_string(std::atoi(number));
-    for (int attempt = 0; attempt < ConnectionAttempts && !_connection; ++attempt) {
+    _server = server;
+    const Clock::time_point deadline = Clock::now() + ServerPatience;
+    const std::optional<int> number = ReadDisplayNumber(channel[0], deadline);
+    ::close(channel[0]);
+    if (!number) {
+        End(std::exchange(_server, 0));
+        return "Xvfb did not say which display it took";
+    }
+    _name = ":" + std::to_string(*number);
+
+    // The server says its number once it listens, but it may still fail, or be ended by someone else, before it
+    // takes a connection; and then the number may already belong to another server.
+    while (true) {
+        int status = 0;
+        if (::waitpid(_server, &status, WNOHANG) == _server) {
+            _server = 0;
+            if (_connection) {
+                XCloseDisplay(std::exchange(_connection, nullptr));
+            }
+            return fmt::format("Xvfb on {} {} before it took a connection", _name, ExitText(status));
+        }
+        if (_connection) {
+            return {};
+        }
+        if (Clock::now() > deadline) {
+            End(std::exchange(_server, 0));
+            return fmt::format("cannot connect to {} within {} s, although its Xvfb runs", _name,
+                               ServerPatience.count());
+        }
         _connection = XOpenDisplay(_name.c_str());
         if (!_connection) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::this_thread::sleep_for(PollInterval);
         }
-    }
-    if (!_connection) {
-        End(std::exchange(_server, 0));
-        throw std::runtime_error(fmt::format("Cannot connect to {}; see {}", _name, log.string()));
     }
 }
 

@@ -13,7 +13,8 @@ public:
     /// Whether both programs are installed.
     static bool Available();
 
-    /// Starts the display, its server's output going to `log`. Throws `std::runtime_error` when it does not come up.
+    /// Starts the display, its server's output going to `log`, and connects to it. A server that fails is replaced
+    /// once by a fresh one. Throws `std::runtime_error`, saying what went wrong, when the display does not come up.
     explicit VirtualDisplay(const std::filesystem::path& log);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
@@ -32,6 +33,9 @@ public:
     engine::Bitmap Grab(unsigned long window) const;
 
 private:
+    /// Nothing when the display is up, else what went wrong. `fresh` starts the log anew.
+    std::string StartServer(const std::filesystem::path& log, bool fresh);
+
     int _server = 0;
     std::vector<int> _programs;
     std::string _name;
