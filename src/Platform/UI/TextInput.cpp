@@ -87,7 +87,7 @@ TextInput& TextInput::AddTo(Node& node, TextStyle style, Color color, Insets pad
     input._align = std::exchange(style.align, Align::Start);
     input._verticalAlign = std::exchange(style.verticalAlign, Align::Start);
     if (style.overflow != Overflow::Wrap) {
-        style.overflow = Overflow::Spill;
+        input._restingOverflow = std::exchange(style.overflow, Overflow::Spill);
     }
     Node& text = area.AddChild("Text").Place(Anchor::TopLeft);
     text.Add<Highlight>(input, color.WithAlpha(SelectionOpacity));
@@ -129,6 +129,7 @@ void TextInput::Focus() {
     _beforeEdit = _string;
     _cancelled = false;
     _anchor = 0;
+    Lay();
     MoveCaret(_string.size(), true);
     onFocusChanged(true);
 }
@@ -144,6 +145,7 @@ bool TextInput::DropFocus() {
         return false;
     }
     focusedInput = nullptr;
+    Lay();
     onFocusChanged(false);
     return true;
 }
@@ -316,12 +318,29 @@ void TextInput::OnLateFrame() {
     caret->GetNode().SetActive(IsFocused() && _caret == _anchor && lit);
 }
 
+/// Being edited, a line is as wide as its text and slides in the area. At rest, a line that does not fit the area
+/// takes the area's width and fits as the caller's style says (smaller type, an ellipsis), so that no letter is cut.
+void TextInput::Lay() {
+    Node& text = label->GetNode();
+    const float room = text.Parent()->Size().x - CaretWidth;
+    const bool wraps = label->Style().overflow == Overflow::Wrap;
+    const bool fitted = !wraps && !IsFocused() && _restingOverflow != Overflow::Spill;
+    TextStyle style = label->Style();
+    if (!wraps) {
+        style.overflow = fitted ? _restingOverflow : Overflow::Spill;
+        style.align = fitted ? _align : Align::Start;
+    }
+    label->SetStyle(style);
+    const float width = wraps || fitted ? room : label->Block().NaturalWidth();
+    text.SetSizeDelta({width, text.SizeDelta().y});
+}
+
 void TextInput::KeepCaretInView() {
+    Lay();
     Node& text = label->GetNode();
     const Vec2 room = text.Parent()->Size() - Vec2(CaretWidth, 0);
     const bool wraps = label->Style().overflow == Overflow::Wrap;
-    const float width = wraps ? room.x : label->Block().NaturalWidth();
-    text.SetSizeDelta({width, text.SizeDelta().y});
+    const float width = text.SizeDelta().x;
 
     // Without the keyboard, the start of the text shows.
     const Rect at = label->Block().CaretAt(IsFocused() ? _caret : 0);

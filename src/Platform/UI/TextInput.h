@@ -76,6 +76,7 @@ private:
     /// What the filter and the limit leave of the text, next to so many characters.
     std::string Admit(std::string_view text, size_t alreadyThere) const;
     void Show();
+    void Lay();
     void KeepCaretInView();
     size_t IndexAt(Vec2 screenPoint) const;
     size_t SelectionStart() const { return _caret < _anchor ? _caret : _anchor; }
@@ -90,6 +91,8 @@ private:
     bool _cancelled = false;
     Align _align = Align::Start;
     Align _verticalAlign = Align::Center;
+    /// What the caller's style does with a line too long for the field, shown while it is not being edited.
+    Overflow _restingOverflow = Overflow::Spill;
 };
 
 } // namespace engine

@@ -102,3 +102,25 @@ TEST_F(TextInputTest, LongTextSlidesToKeepTheCaretInView) {
     Type({"<Home>"});
     EXPECT_NEAR(caretX(), -99, 1);
 }
+
+TEST_F(TextInputTest, AtRestALineTooLongForTheFieldFitsInsideIt) {
+    const Rect area = input.label->GetNode().Parent()->WorldRect();
+    const auto inside = [&](const Rect& rect) {
+        return rect.min.x >= area.min.x - 0.5f && rect.max.x <= area.max.x + 0.5f;
+    };
+    const std::string wide(16, 'W');
+    Type({wide});
+    EXPECT_TRUE(inside(input.caret->GetNode().WorldRect()));
+
+    Type({"<Enter>"});
+    const TextBlock& block = input.label->Block();
+    EXPECT_EQ(input.String(), wide);
+    EXPECT_LE(block.Size().x, area.Width());
+    EXPECT_TRUE(inside(input.label->GetNode().WorldRect()));
+
+    // Back in the edit, the whole line is there again to move through.
+    Tap({0, 0});
+    Type({"<End>"});
+    EXPECT_EQ(input.label->Block().NaturalWidth(), input.label->GetNode().Size().x);
+    EXPECT_TRUE(inside(input.caret->GetNode().WorldRect()));
+}
