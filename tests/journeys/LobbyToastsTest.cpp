@@ -21,9 +21,19 @@ protected:
                                .Nick = table.Nick,
                                .TableInvite = table});
     }
+    static void Challenge() { NodeNamed("RequestBanners").Get<RequestManager>()->AddChallengeNotification(); }
+    static bool Meet(const Rect& one, const Rect& other) {
+        const Rect shared = one.Intersection(other);
+        return shared.Width() > 0 && shared.Height() > 0;
+    }
 };
 
-TEST_F(LobbyToasts, AToastPlaysOnBeneathADialogAndComesDownBelowAChallengeBanner) {
+class ChallengeBannerTest : public LobbyToasts, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    ChallengeBannerTest() { options.size = GetParam(); }
+};
+
+TEST_F(LobbyToasts, AToastPlaysOnBeneathADialogAndBesideAChallengeBanner) {
     SignIn();
     Invite();
     WaitForPressPoint("InviteToast/Body/CloseButton");
@@ -36,12 +46,27 @@ TEST_F(LobbyToasts, AToastPlaysOnBeneathADialogAndComesDownBelowAChallengeBanner
 
     Invite();
     WaitForPressPoint("InviteToast/Body/CloseButton");
-    NodeNamed("RequestBanners").Get<RequestManager>()->AddChallengeNotification();
+    Challenge();
     Step(1);
     ASSERT_TRUE(IsVisible("ChallengeBanner/Banner"));
-    const Rect shared =
-        NodeNamed("ChallengeBanner/Banner").WorldRect().Intersection(NodeNamed("InviteToast/Body").WorldRect());
-    EXPECT_TRUE(shared.Width() <= 0 || shared.Height() <= 0) << "The toast and the banner overlap";
+    EXPECT_FALSE(Meet(NodeNamed("ChallengeBanner/Banner").WorldRect(), NodeNamed("InviteToast/Body").WorldRect()))
+        << "The toast and the banner overlap";
 }
+
+TEST_P(ChallengeBannerTest, CoversNothingThatThePlayerReadsOrPresses) {
+    SignIn();
+    Challenge();
+    Step(1);
+    ASSERT_TRUE(IsVisible("ChallengeBanner/Banner"));
+    const Rect banner = NodeNamed("ChallengeBanner/Banner").WorldRect();
+    for (const char* uncovered : {"LevelPanel", "MoneyPanel", "CornerButtons", "Menu", "Rewards", "PlayButtons",
+                                  "Rooms/Rail", "LobbyBox0/Name", "LobbyBox0/Stakes"}) {
+        EXPECT_FALSE(Meet(banner, NodeNamed(uncovered).WorldRect())) << "The banner covers " << uncovered;
+    }
+    EXPECT_TRUE(CanTap("AcceptChallengeButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChallengeBannerTest, testing::Values(glm::ivec2(1688, 780), glm::ivec2(1280, 720)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 } // namespace

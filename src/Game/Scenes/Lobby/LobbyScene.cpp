@@ -30,6 +30,11 @@ constexpr float TopBarHeight = 132;
 /// All below the top bar. On a taller screen it floats in the middle of the room that is left.
 constexpr float StageHeight = 612;
 
+const ui::Spot& StageSpot() {
+    static const ui::Spot spot = ui::Band(Anchor::Center, 4 - TopBarHeight / 2, StageHeight);
+    return spot;
+}
+
 void BuildStateMachine(Node& root, LobbyLayout& lobby) {
     Node& node = root.AddChild("LobbyManager");
     node.SetTag(std::string(DialogBase::ManagerTag));
@@ -84,7 +89,7 @@ LobbyLayout BuildScreen(Node& root) {
     ui::AddRoom(*lobby.hud);
     Node& widgets = ui::AddNode(*lobby.hud, "Widgets");
     lobby.objectsToHide = {widgets};
-    Node& stage = ui::AddNode(widgets, "Stage", ui::Band(Anchor::Center, 4 - TopBarHeight / 2, StageHeight));
+    Node& stage = ui::AddNode(widgets, "Stage", StageSpot());
     BuildLobbyPager(stage, lobby);
     BuildLobbyMenu(stage, lobby);
     BuildRewardPlaces(stage, lobby);
@@ -105,7 +110,7 @@ void BuildLobbyScene(Node& root) {
     BuildReferralDialog(lobby);
     BuildLeaderBoardDialog(lobby);
     lobby.manager->privateMessageManager = BuildChatDialog(*lobby.dialogs);
-    KeepToastsBelowBanners(*lobby.idleState->notificationsManager, BuildRequestBanners(*lobby.toasts));
+    BuildRequestBanners(*lobby.toasts, StageSpot());
     BuildProfileDialog(lobby);
     BuildSettingsDrawer(lobby);
 }

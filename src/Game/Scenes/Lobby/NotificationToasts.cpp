@@ -6,8 +6,6 @@
 #include "Game/Scenes/Theme/KitAvatars.h"
 #include "Game/Scripts/Lobby/Notifications/NotificationItem.h"
 #include "Game/Scripts/Lobby/Notifications/NotificationsManager.h"
-#include "Game/Scripts/Lobby/Requests/RequestHandler.h"
-#include "Game/Scripts/Lobby/Requests/RequestManager.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Clip.h"
 
@@ -114,33 +112,7 @@ NotificationItem& BuildInviteToast(Node& parent) {
     return item;
 }
 
-/// Moves the toasts' container down by as much of the request banners as shows, so that the two never overlap.
-class BelowBanners final : public Component {
-public:
-    /// Between a banner and a toast.
-    static constexpr float Gap = theme::GapS;
-
-    Ref<RequestManager> banners;
-
-private:
-    void OnLateFrame() override {
-        float drop = 0;
-        for (const auto& handler : {banners->challengeRequestHandler, banners->friendRequestHandler}) {
-            const Node& banner = *handler->container;
-            if (banner.ActiveInHierarchy()) {
-                const float bottom = banner.Size().y / 2 - banner.AnchoredPosition().y;
-                drop = std::max(drop, (bottom + Gap) * handler->itemCanvasGroup->Alpha());
-            }
-        }
-        GetNode().SetAnchoredPosition({0, -drop});
-    }
-};
-
 } // namespace
-
-void KeepToastsBelowBanners(NotificationsManager& toasts, RequestManager& banners) {
-    toasts.GetNode().Add<BelowBanners>().banners = banners;
-}
 
 NotificationsManager& BuildNotifications(Node& parent) {
     Node& container = AddNode(parent, "Notifications");

@@ -3,10 +3,7 @@
 #include "Game/Prelude.h"
 
 class NotificationsManager;
-class RequestManager;
 
 /// The toasts of friends' news and invitations, with a template for each kind, made under `parent` and beneath the
 /// dialogs there: a toast that plays on when a dialog opens must not cover the dialog's title.
 NotificationsManager& BuildNotifications(Node& parent);
-/// While a request banner is up at the top of the screen, the toasts come down below it.
-void KeepToastsBelowBanners(NotificationsManager& toasts, RequestManager& banners);

@@ -9,12 +9,17 @@
 namespace {
 
 constexpr int LobbyPictures = 5;
+/// Below the top of the stage, the middle of the room card's picture: the banners cover the picture, and neither the
+/// room's name nor the top bar, where the player's panel and the toasts are.
+constexpr float BannerMiddle = 158;
+constexpr Vec2 ChallengeSize{760, 156};
+constexpr Vec2 FriendSize{760, 88};
 
 RequestHandler& AddBanner(Node& parent, std::string name, Vec2 size) {
     Node& root = ui::AddNode(parent, std::move(name));
     auto& banner = root.Add<RequestHandler>();
-    banner.container =
-        ui::AddPanel(root, "Banner", theme::DialogPlate.Rounded(28), ui::At(Anchor::Top, {0, -16}, size));
+    const ui::Spot spot = ui::At(Anchor::Top, {0, size.y / 2 - BannerMiddle}, size);
+    banner.container = ui::AddPanel(root, "Banner", theme::DialogPlate.Rounded(28), spot);
     banner.itemCanvasGroup = banner.container->Add<CanvasGroup>(0.0f);
     banner.container->SetActive(false);
     return banner;
@@ -33,39 +38,41 @@ Locale& AddFact(Node& row, std::string name, Text text, Color color) {
 }
 
 RequestHandler& BuildChallengeBanner(Node& parent) {
-    constexpr float TextLeft = 296;
-    constexpr Vec2 Line{470, 36};
-    RequestHandler& banner = AddBanner(parent, "ChallengeBanner", {1020, 156});
+    constexpr float Inset = 14;
+    constexpr float TextLeft = 228;
+    constexpr Vec2 AcceptSize{160, 84};
+    constexpr Vec2 Line{ChallengeSize.x - TextLeft - AcceptSize.x - Inset - theme::GapS, 36};
+    RequestHandler& banner = AddBanner(parent, "ChallengeBanner", ChallengeSize);
     Node& panel = *banner.container;
     for (int lobby = 0; lobby < LobbyPictures; ++lobby) {
         banner.lobbySpites.push_back(Sprite::Load(fmt::format("lobbies/{}", lobby)));
     }
-    banner.lobbyImg = ui::AddPicture(panel, "Lobby", "lobbies/0", ui::At(Anchor::Left, {18, 0}, {201, 120}));
-    banner.avatar = ui::AddAvatar(panel, "Avatar", ui::At(Anchor::Left, {180, 0}, {96, 96}), false);
+    banner.lobbyImg = ui::AddPicture(panel, "Lobby", "lobbies/0", ui::At(Anchor::Left, {Inset, 0}, {150, 90}));
+    banner.avatar = ui::AddAvatar(panel, "Avatar", ui::At(Anchor::Left, {124, 0}, {88, 88}), false);
 
     Node& who = ui::AddRow(panel, "Who", ui::At(Anchor::Left, {TextLeft, 42}, Line), theme::GapM, Anchor::Left);
     banner.nick = ui::AddLabel(who, "Nick", {}, theme::Heading.Left().Ellipsized(), ui::Sized({0, 48}));
-    banner.nick->SetFit(Fit::Width, 340);
+    banner.nick->SetFit(Fit::Width, 220);
     banner.level = AddFact(who, "Level", Text("Requests.level").With(0), theme::TextSoft);
 
     Node& stakes = ui::AddRow(panel, "Stakes", ui::At(Anchor::Left, {TextLeft, -2}, Line), theme::GapM, Anchor::Left);
     banner.bet = AddFact(stakes, "Bet", Text("Requests.bet").With(int64_t{0}), theme::Gold);
     banner.jackpot = AddFact(stakes, "Jackpot", Text("Requests.jackpot").With(int64_t{0}), theme::Gold);
 
-    Node& rules = ui::AddRow(panel, "Rules", ui::At(Anchor::Left, {TextLeft, -42}, Line), theme::GapM, Anchor::Left);
+    Node& rules = ui::AddRow(panel, "Rules", ui::At(Anchor::Left, {TextLeft, -42}, Line), theme::GapS, Anchor::Left);
     banner.gameType = AddFact(rules, "GameType", Text("Requests.gameType").With(0), theme::TextMain);
     banner.score = AddFact(rules, "Score", Text("Requests.score").With(0), theme::TextMain);
     banner.rushIcon = ui::AddIcon(rules, "timer", ui::Sized({32, 32}), theme::Gold).GetNode();
     banner.jokerIcon = ui::AddIcon(rules, "theater_comedy", ui::Sized({32, 32}), theme::Gold).GetNode();
 
     ui::AddButton(panel, "AcceptChallengeButton", Text("Requests.accept"), ui::Tone::Green,
-                  ui::At(Anchor::Right, {-theme::Margin, 0}, {210, 92}))
+                  ui::At(Anchor::Right, {-Inset, 0}, AcceptSize))
         .onClick.Add(banner, &RequestHandler::AcceptChallenge);
     return banner;
 }
 
 RequestHandler& BuildFriendBanner(Node& parent) {
-    RequestHandler& banner = AddBanner(parent, "FriendBanner", {760, 88});
+    RequestHandler& banner = AddBanner(parent, "FriendBanner", FriendSize);
     banner.itemCanvasGroup->blocksPointer = false;
     ui::AddIcon(*banner.container, "people", ui::At(Anchor::Left, {theme::Margin, 0}, {48, 48}), theme::Gold);
     banner.frindRequestText =
@@ -76,8 +83,8 @@ RequestHandler& BuildFriendBanner(Node& parent) {
 
 } // namespace
 
-RequestManager& BuildRequestBanners(Node& canvas) {
-    Node& root = ui::AddNode(canvas, "RequestBanners");
+RequestManager& BuildRequestBanners(Node& canvas, const ui::Spot& stage) {
+    Node& root = ui::AddNode(canvas, "RequestBanners", stage);
     auto& manager = root.Add<RequestManager>();
     manager.challengeRequestHandler = BuildChallengeBanner(root);
     manager.friendRequestHandler = BuildFriendBanner(root);

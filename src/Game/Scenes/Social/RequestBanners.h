@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Game/Prelude.h"
+#include "Game/Scenes/Theme/Spot.h"
 
 class RequestManager;
 
-/// The challenge banner and the friend notice, at the top of `canvas`.
-RequestManager& BuildRequestBanners(Node& canvas);
+/// The challenge banner and the friend notice, over the room card of the lobby's stage, which stands at `stage` on
+/// the canvas.
+RequestManager& BuildRequestBanners(Node& canvas, const ui::Spot& stage = {});
