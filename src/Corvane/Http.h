@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "Corvane/Answer.h"
 #include "Corvane/Model/LoginResult.h"
 #include "Corvane/ToModel.h"
@@ -36,7 +38,8 @@ public:
     /// The text as a value of a form or of a query.
     static std::string Escape(std::string_view text);
 
-    /// A failed transfer gives a default record. An answer that cannot be read throws JsonError.
+    /// A failed transfer gives a default record. An answer that cannot be read throws JsonError, which names the
+    /// endpoint.
     template <class T>
     static Task<Answer<T>> Get(std::string endPoint, std::optional<Dynamic> postData, bool encrypted = false,
                                Converter<T> customConverter = &ReadRecord<T>) {
@@ -44,7 +47,11 @@ public:
         if (!response.Succeeded()) {
             co_return Answer<T>{T(), true};
         }
-        co_return Answer<T>{GetModel<T>(response.body, customConverter)};
+        try {
+            co_return Answer<T>{GetModel<T>(response.body, customConverter)};
+        } catch (const JsonError& error) {
+            throw JsonError(fmt::format("the answer to {} cannot be read: {}", endPoint, error.what()));
+        }
     }
 
     /// An empty text gives a default record.

@@ -13,7 +13,7 @@ Task<Answer<T>> OrFailed(Task<Answer<T>> request) {
     try {
         co_return co_await request;
     } catch (const std::exception& failure) {
-        Log::Warning("The server's answer cannot be read: {}", failure.what());
+        Log::Warning("Taken as a failed request: {}", failure.what());
     }
     co_return Answer<T>{T(), true};
 }

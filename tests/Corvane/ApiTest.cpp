@@ -144,6 +144,37 @@ TEST_F(ApiTest, AFailureIsNeitherCachedNorTakenForAnEmptyList) {
     EXPECT_EQ(Products::List[0].ExternalRefCode, "b");
 }
 
+/// Every caller hears which request went wrong, and a cached one keeps nothing, so that the next call asks again.
+TEST_F(ApiTest, AnAnswerThatCannotBeReadNamesItsEndpointAndIsNotCached) {
+    const std::vector<std::pair<const char*, std::function<Task<>()>>> calls = {
+        {"acceptAgreement", []() -> Task<> { co_await Api::AcceptAgreement(7); }},
+        {"payment/product", []() -> Task<> { co_await Api::GetProducts(); }},
+        {"getAllOffers", []() -> Task<> { co_await Api::GetOffers(); }},
+        {"leaderboard", []() -> Task<> { co_await Api::GetLeaderBoard(); }},
+        {"getEvents", []() -> Task<> { co_await Api::GetMissionsInfo(); }},
+        {"profile", []() -> Task<> { co_await Api::GetProfile(9); }},
+        {"listavatar", []() -> Task<> { co_await Api::GetAvatarList(); }},
+        {"listgift", []() -> Task<> { co_await Api::GetGifts(); }},
+        {"msg", []() -> Task<> { co_await Api::GetPrivateMessages(9); }},
+        {"msg", []() -> Task<> { co_await Api::SendPrivateMessage(9, "hi"); }},
+        {"msg", []() -> Task<> { co_await Api::DeletePrivateMessages(9); }},
+        {"social/mergefbfriends", []() -> Task<> { co_await Api::MergeFacebookFriends(JsonValue::Parse("{}")); }},
+        {"addRefer", []() -> Task<> { co_await Api::SubmitRedeem("CODE"); }},
+        {"payment/androidstartpay", []() -> Task<> { co_await Api::StartTransaction("p", std::nullopt); }},
+        {"payment/androidendpay", []() -> Task<> { co_await Api::EndTransaction("r", 5, 0, "p"); }},
+    };
+    for (const auto& [endpoint, call] : calls) {
+        SCOPED_TRACE(endpoint);
+        for (const char* garbled : {R"({"list":[{"id")", "<html>busy</html>"}) {
+            web.On(endpoint, {garbled});
+            const std::size_t before = web.Requests().size();
+            EXPECT_THAT([&] { AwaitHttp(call()); }, testing::ThrowsMessage<JsonError>(
+                                                        testing::HasSubstr(fmt::format("the answer to {}", endpoint))));
+            EXPECT_EQ(web.Requests().size(), before + 1);
+        }
+    }
+}
+
 TEST_F(ApiTest, ABundleIsDownloadedOnceForEachVersion) {
     web.On("offer.zip", {OfferBundle()});
     for (const std::uint32_t version : {1, 1, 2}) {

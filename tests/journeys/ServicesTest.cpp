@@ -17,6 +17,7 @@
 #include "support/Journey.h"
 
 using server::HttpFault;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -197,10 +198,14 @@ TEST_F(PurchaseTest, AClientKilledBeforeItHearsOfTheCreditIsNotCreditedAgain) {
 
 TEST_F(PurchaseTest, BuyingAgainFinishesAPaymentThatTheServerDidNotClose) {
     OpenStore();
-    Server().SetFault(EndPay, {.count = 1});
-    EXPECT_FALSE(Buy("PayButton"));
-    EXPECT_TRUE(Await(IAPManager::BuyProduct(Id())));
-    EXPECT_EQ(Credited(), Product().ChipAmount);
+    // An answer that cannot be read tells no more than one that never came: the payment was made all the same.
+    for (const auto kind : {HttpFault::Kind::ServerError, HttpFault::Kind::Garbage}) {
+        Server().SetFault(EndPay, {.kind = kind, .count = 1});
+        EXPECT_FALSE(Buy("PayButton"));
+        EXPECT_TRUE(Await(IAPManager::BuyProduct(Id())));
+    }
+    EXPECT_EQ(Credited(), 2 * Product().ChipAmount);
+    EXPECT_THAT(Closings(), Each("0"));
     EXPECT_THAT(PurchaseStandIn::PendingProducts(), IsEmpty());
 }
 

@@ -182,11 +182,18 @@ TEST_F(TableLifeTest, WithoutAGiftListTheGiftTabSaysSoAndStickersStillWork) {
     Launch();
     Server().SetFault("listgift", {});
     SitDownWithOpponent();
-    Tap("ChatButton");
-    WaitUntil("the stickers are filled", [] { return CanTap("Sticker17"); });
-    Tap("GiftsTab");
-    WaitForText("No gifts to be had right now");
-    EXPECT_FALSE(CanTap("Gift0"));
+    // A list that cannot be read is no list either.
+    for (const auto kind : {server::HttpFault::Kind::ServerError, server::HttpFault::Kind::Garbage}) {
+        Server().SetFault("listgift", {.kind = kind});
+        Tap("ChatButton");
+        WaitUntil("the stickers are filled", [] { return CanTap("Sticker17"); });
+        Tap("GiftsTab");
+        WaitForText("No gifts to be had right now");
+        EXPECT_FALSE(CanTap("Gift0"));
+        EXPECT_FALSE(Scenes::Find<StickerNGifts>()->loader->ActiveSelf());
+        Tap("CloseButton");
+    }
+    EXPECT_TRUE(log.Has("the answer to listgift cannot be read"));
 }
 
 TEST_F(TableLifeTest, SomeoneInvitedCanBeInvitedAgainOnlyAfterTwentySeconds) {

@@ -4,6 +4,7 @@
 
 #include "Corvane/Api.h"
 #include "Corvane/Model/Me.h"
+#include "Corvane/OrFailed.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Base/Parsing.h"
 #include "Platform/Data/Preferences.h"
@@ -34,7 +35,7 @@ void ForgetTransaction(const std::string& productId, std::int64_t transactionId)
 
 /// The new transaction's id, or 0 when the server refuses.
 Task<std::int64_t> OpenTransaction(std::string productId, std::optional<std::string> source) {
-    const Dynamic answer = co_await Api::StartTransaction(productId, source);
+    const Dynamic answer = co_await OrFailed(Api::StartTransaction(productId, source));
     co_return answer["success"].ToBool() ? std::max<std::int64_t>(answer["transactionid"].ToLong(), 0) : 0;
 }
 
@@ -226,7 +227,9 @@ Task<IAPManager::Outcome> IAPManager::CloseTransaction(StoreProduct product) {
         co_return Outcome{false, StartFailed};
     }
     const std::string receipt = ReceiptForServer(product.receipt);
-    const Dynamic answer = co_await Api::EndTransaction(receipt, transactionId, Paid, product.id);
+    // An answer that cannot be read leaves the outcome open, as one that never came: the purchase stays pending with
+    // its transaction, and the next start settles it.
+    const Dynamic answer = co_await OrFailed(Api::EndTransaction(receipt, transactionId, Paid, product.id));
     if (!answer["completed"].ToBool()) {
         co_return Outcome{false, "End Transaction url failed!"};
     }

@@ -4,6 +4,7 @@
 #include "Corvane/GameNetwork.h"
 #include "Corvane/Managers/AnalyticEvents.h"
 #include "Corvane/Model/Me.h"
+#include "Corvane/OrFailed.h"
 #include "Game/Scripts/Store/StoreManager.h"
 #include "Game/Scripts/Table/Seat/Seat.h"
 #include "Game/Scripts/Table/TableManager.h"
@@ -47,7 +48,8 @@ void StickerNGifts::SetGiftTabEnable(bool enable) {
 Task<> StickerNGifts::Refresh() {
     const CancellationToken token = _cts.Renew();
     loader->SetActive(true);
-    const Gifts gifts = co_await Api::GetGifts();
+    // Without a readable catalogue the stickers are still there, beside an empty gift tab.
+    const Gifts gifts = co_await OrFailed(Api::GetGifts());
     if (token.IsCancelled()) {
         // The dialog closed while the catalogue was on its way.
         co_return;
