@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 #include "Platform/Base/Log.h"
 #include "Platform/Core/MainLoop.h"
@@ -168,8 +170,16 @@ void Timeline::Forward(double time) {
     }
     if (IsPlaying() && Elapsed() >= Length() - SameMoment) {
         _state = State::Finished;
-        for (const auto& completion : std::vector(_completions)) {
+        // The callbacks run from a list of their own, as one may add another. Those added meanwhile follow them.
+        std::vector<std::function<void()>> running = std::exchange(_completions, {});
+        for (const auto& completion : running) {
             MainLoop::Isolate("An animation's callback", completion);
+        }
+        // A stopped timeline never finishes again, and lets go of its callbacks.
+        if (_state != State::Stopped) {
+            running.insert(running.end(), std::make_move_iterator(_completions.begin()),
+                           std::make_move_iterator(_completions.end()));
+            _completions = std::move(running);
         }
     }
 }

@@ -91,6 +91,14 @@ TEST_F(TweenTest, AnEndlessSequenceStartsOverWithItsCallbacks) {
     EXPECT_EQ(story.size(), 3u);
 }
 
+TEST_F(TweenTest, ATweensCallbacksRunInOrderInEveryLapOfASequence) {
+    Sequence::Create(node, Endless).Chain(MoveX(1, 1).OnComplete(Tell("one")).OnComplete(Tell("two")));
+    Seconds(1.25);
+    EXPECT_THAT(story, ElementsAre("one", "two"));
+    Seconds(2);
+    EXPECT_THAT(story, ElementsAre("one", "two", "one", "two", "one", "two"));
+}
+
 TEST_F(TweenTest, NestedTimeScalesCountInTheParent) {
     const Sequence inner = Sequence::Create(node).Chain(MoveX(4, 2)).SetTimeScale(2);
     const Sequence outer = Sequence::Create(node).ChainDelay(1).Chain(inner).GroupCallback(Tell("beside"));
