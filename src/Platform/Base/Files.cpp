@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine::Files {
@@ -77,6 +79,26 @@ std::optional<std::string> Read(const fs::path& file) {
     std::ostringstream bytes;
     bytes << stream.rdbuf();
     return std::move(bytes).str();
+}
+
+bool ReadExactly(const fs::path& file, std::span<std::byte> bytes) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    struct stat status{};
+    bool whole = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                 static_cast<uintmax_t>(status.st_size) == bytes.size();
+    while (whole && !bytes.empty()) {
+        const ssize_t read = ::read(descriptor, bytes.data(), bytes.size());
+        if (read > 0) {
+            bytes = bytes.subspan(static_cast<size_t>(read));
+        } else if (read == 0 || errno != EINTR) {
+            whole = false;
+        }
+    }
+    ::close(descriptor);
+    return whole;
 }
 
 bool WriteAtomically(const fs::path& file, std::string_view bytes, Durability durability) {

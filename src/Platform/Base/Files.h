@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ bool MakePrivateDirectory(const std::filesystem::path& directory);
 
 /// The file's bytes, or nothing when it cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// Fills `bytes` from the file, which must hold exactly that many. False when it cannot be read or is another size.
+bool ReadExactly(const std::filesystem::path& file, std::span<std::byte> bytes);
 
 enum class Durability {
     /// On the disk when the call returns.

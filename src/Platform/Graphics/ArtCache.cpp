@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "Platform/Base/Files.h"
 #include "Platform/Base/Log.h"
@@ -26,15 +27,19 @@ std::string Encode(const Raster& raster) {
     return bytes;
 }
 
-std::optional<Raster> Decode(std::string_view bytes, PixelSize size) {
-    Raster raster(size);
-    const size_t length = BytesOf(raster).size();
-    Checksum checksum = 0;
-    if (bytes.size() != length + sizeof checksum) {
+/// The pixels read straight into the raster, the checksum into the words after them, which are then given up.
+std::optional<Raster> Decode(const std::filesystem::path& file, PixelSize size) {
+    constexpr size_t ChecksumWords = sizeof(Checksum) / sizeof(uint32_t);
+    Raster raster;
+    raster.size = size;
+    const size_t count = static_cast<size_t>(size.x) * static_cast<size_t>(size.y);
+    raster.pixels.resize(count + ChecksumWords);
+    if (!Files::ReadExactly(file, std::as_writable_bytes(std::span(raster.pixels)))) {
         return std::nullopt;
     }
-    std::memcpy(raster.pixels.data(), bytes.data(), length);
-    std::memcpy(&checksum, bytes.data() + length, sizeof checksum);
+    Checksum checksum = 0;
+    std::memcpy(&checksum, raster.pixels.data() + count, sizeof checksum);
+    raster.pixels.resize(count);
     if (checksum != std::hash<std::string_view>{}(BytesOf(raster))) {
         return std::nullopt;
     }
@@ -53,10 +58,11 @@ std::optional<Raster> ArtCache::Rasterize(const Picture& picture, PixelSize size
         return picture.Rasterize(size);
     }
     const std::filesystem::path file = _directory / fmt::format("{:016x}-{}x{}.pixels", *key, size.x, size.y);
-    if (const auto bytes = Files::Read(file)) {
-        if (auto stored = Decode(*bytes, size)) {
-            return stored;
-        }
+    if (auto stored = Decode(file, size)) {
+        return stored;
+    }
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
         Log::Warning("The cached art of {} is damaged and is made again", picture.name);
     }
     std::optional<Raster> raster = picture.Rasterize(size);

@@ -1,6 +1,8 @@
 #include "Platform/Graphics/Atlas.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <span>
 
 #include "Platform/Graphics/Batch.h"
@@ -37,13 +39,22 @@ GLuint CreateTexture(PixelSize size) {
     return texture;
 }
 
-Raster WithMargin(const Raster& raster) {
-    Raster padded(raster.size + 2 * Atlas::Margin);
-    for (ptrdiff_t row = 0; row < raster.size.y; ++row) {
-        std::copy_n(raster.pixels.begin() + row * raster.size.x, raster.size.x,
-                    padded.pixels.begin() + (row + Atlas::Margin) * padded.size.x + Atlas::Margin);
-    }
-    return padded;
+/// Transparent texels enough for the longest side of a margin.
+const std::array<uint32_t, (LargestTextureSide + 2 * Atlas::Margin) * Atlas::Margin> clear{};
+
+/// Into the bound texture: the raster, and the margin around it cleared of what the spot held before.
+void Upload(const Raster& raster, PixelSize corner) {
+    constexpr int M = Atlas::Margin;
+    const PixelSize padded = raster.size + 2 * M;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, padded.x, M, GL_BGRA, GL_UNSIGNED_BYTE, clear.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y + M + raster.size.y, padded.x, M, GL_BGRA, GL_UNSIGNED_BYTE,
+                    clear.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y + M, M, raster.size.y, GL_BGRA, GL_UNSIGNED_BYTE,
+                    clear.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x + M + raster.size.x, corner.y + M, M, raster.size.y, GL_BGRA,
+                    GL_UNSIGNED_BYTE, clear.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x + M, corner.y + M, raster.size.x, raster.size.y, GL_BGRA,
+                    GL_UNSIGNED_BYTE, raster.pixels.data());
 }
 
 } // namespace
@@ -65,15 +76,13 @@ void Atlas::BeginFrame() {
 }
 
 TextureRegion Atlas::Add(const Raster& raster) {
-    const Raster padded = WithMargin(raster);
-    const bool shared =
-        glm::all(glm::lessThanEqual(padded.size, PageSize)) && padded.size.x * padded.size.y <= LargestSharedArea;
-    const Spot spot = shared ? PlaceInPages(padded.size) : PlaceAlone(padded.size);
+    const PixelSize padded = raster.size + 2 * Margin;
+    const bool shared = glm::all(glm::lessThanEqual(padded, PageSize)) && padded.x * padded.y <= LargestSharedArea;
+    const Spot spot = shared ? PlaceInPages(padded) : PlaceAlone(padded);
     Sheet& sheet = _sheets[spot.sheet];
     sheet.lastUsed = _frame;
     glBindTexture(GL_TEXTURE_2D, sheet.texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, spot.corner.x, spot.corner.y, padded.size.x, padded.size.y, GL_BGRA,
-                    GL_UNSIGNED_BYTE, padded.pixels.data());
+    Upload(raster, spot.corner);
     const Vec2 texelSize = 1.f / Vec2(sheet.textureSize);
     return {spot.sheet,  sheet.stamp,       sheet.texture,
             raster.size, raster.IsOpaque(), Vec2(spot.corner + Margin) * texelSize,
