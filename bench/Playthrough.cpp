@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -34,8 +35,11 @@ constexpr double LookSeconds = 1.5;
 /// A hand of straight gin can run through the stock more than once.
 constexpr double LongestHand = 600;
 constexpr int LongestMatch = 12;
-/// Drawn frames before a rest counts: more than the image store waits before it rasterises still art anew.
+/// Drawn frames in which no card moves before a rest counts: more than the image store waits before it rasterises
+/// still art anew.
 constexpr int SettleFrames = 20;
+/// A table whose cards do not settle in this time rests all the same.
+constexpr double LongestSettling = 5;
 
 /// The lobby's screens, by the buttons that open them.
 constexpr const char* LobbyScreens[] = {
@@ -93,12 +97,32 @@ bool HandIsOver() {
     return state == "CheckState" || state == "MeldingState" || state == "GameOverState" || state == "RushTimerEndState";
 }
 
-uint64_t BytesReceived() {
-    uint64_t bytes = 0;
+struct Traffic {
+    uint64_t received = 0;
+    uint64_t written = 0;
+};
+
+Traffic TrafficSoFar() {
+    Traffic traffic;
     for (const SocketTraffic& socket : Socket::Traffic()) {
-        bytes += socket.bytesReceived;
+        traffic.received += socket.bytesReceived;
+        traffic.written += socket.bytesWritten;
     }
-    return bytes;
+    return traffic;
+}
+
+/// The places of every card and its parts, which a card landing on a pile still changes after its turn is over.
+void CardPlaces(const Node& node, bool inCard, std::vector<Mat4>& places) {
+    if (!node.ActiveSelf()) {
+        return;
+    }
+    inCard = inCard || node.Get<Card>() != nullptr;
+    if (inCard) {
+        places.push_back(node.LocalToWorld());
+    }
+    for (const Node* child : node.Children()) {
+        CardPlaces(*child, inCard, places);
+    }
 }
 
 Vec2 OverDiscards() {
@@ -138,14 +162,25 @@ void Playthrough::Step(double seconds) {
 void Playthrough::Rest(int frames) {
     // Art that has just come to rest gets its exact rasters meanwhile, which is the end of the motion.
     const int every = std::exchange(drawEvery, 1);
-    Step(SettleFrames * Driver::FrameSeconds);
+    std::vector<Mat4> placesBefore;
+    std::vector<Mat4> placesAfter;
+    for (long still = 0, left = std::lround(LongestSettling / Driver::FrameSeconds); still < SettleFrames && left > 0;
+         --left) {
+        CardPlaces(Scenes::Root(), false, placesBefore);
+        Frame();
+        CardPlaces(Scenes::Root(), false, placesAfter);
+        still = placesBefore == placesAfter ? still + 1 : 0;
+        placesBefore.clear();
+        placesAfter.clear();
+    }
     drawEvery = every;
-    // A frame that reads a message from the server has work to do, and is no resting frame.
-    std::optional<uint64_t> readBefore;
+    // A frame that reads a message from the server, or sends one (a poll that has come due, say), has work to do, and
+    // is no resting frame.
+    std::optional<uint64_t> receivedBefore;
     for (int i = 0; i < frames; ++i) {
         ++_frames;
-        const uint64_t read = BytesReceived();
-        const bool quiet = std::exchange(readBefore, read) == read;
+        const Traffic before = TrafficSoFar();
+        const bool nothingArrived = std::exchange(receivedBefore, before.received) == before.received;
         _countAllocations(true);
         _driver.Update();
         long allocations = _countAllocations(false);
@@ -155,7 +190,7 @@ void Playthrough::Rest(int frames) {
             _driver.Surface().Draw();
             allocations += _countAllocations(false);
         }
-        if (quiet) {
+        if (nothingArrived && TrafficSoFar().written == before.written) {
             _meter.mostRestAllocations = std::max(_meter.mostRestAllocations, allocations);
         }
     }

@@ -36,7 +36,7 @@ public:
     /// The wall-clock time that they took, without the time spent looking at what they showed.
     std::chrono::steady_clock::duration FrameTime() const { return _frameTime; }
     void Step(double seconds);
-    /// Frames in which the player does nothing, counted for their allocations as well once nothing has moved for a
+    /// Frames in which the player does nothing, counted for their allocations as well once no card has moved for a
     /// third of a second, unless a message from the server arrived for them.
     void Rest(int frames);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds);
