@@ -150,6 +150,7 @@ void Atlas::MakeRoom() {
     }
     stalest.shelves.clear();
     stalest.stamp = NextStamp();
+    _batch.TexturesChanged();
     stalest.lastEmptied = _frame;
 }
 
@@ -158,7 +159,9 @@ Atlas::Spot Atlas::PlaceAlone(PixelSize size) {
     if (vacant == _sheets.end()) {
         vacant = _sheets.emplace(_sheets.end());
     }
+    // The name may be one that earlier polygons drew from.
     *vacant = {CreateTexture(size), size, {0, 0}, NextStamp()};
+    _batch.TexturesChanged();
     return {static_cast<size_t>(vacant - _sheets.begin()), {0, 0}};
 }
 
@@ -176,6 +179,7 @@ void Atlas::ReleaseLoneSheets() {
             return;
         }
         glDeleteTextures(1, &stalest->texture);
+        _batch.TexturesChanged();
         *stalest = {};
     }
 }
@@ -186,6 +190,7 @@ void Atlas::DeleteTextures() {
         glDeleteTextures(1, &sheet.texture);
     }
     _sheets.clear();
+    _batch.TexturesChanged();
 }
 
 } // namespace engine::detail

@@ -73,7 +73,10 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
 
 } // namespace
 
-Batch::Batch() : _texturedProgram(Link(TexturedShader)), _plainProgram(Link(PlainShader)) {
+Batch::Batch()
+    : _texturedProgram(Link(TexturedShader)),
+      _plainProgram(Link(PlainShader)),
+      _retained(ReservedVertices, ReservedRuns) {
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
     glGenBuffers(1, &_buffer);
@@ -130,44 +133,81 @@ void Batch::DiscardHidden() {
 }
 
 void Batch::Flush() {
-    if (!std::exchange(_cleared, true)) {
-        Clear();
-    }
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(),
                  GL_STREAM_DRAW);
-    GLint first = 0;
-    for (const Run& run : _runs) {
-        Use(run.material);
-        glDrawArrays(GL_TRIANGLES, first, run.vertexCount);
-        first += run.vertexCount;
-        ++_drawCalls;
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (!std::exchange(_cleared, true)) {
+        // The frame's first polygons may be on the screen already, or worth keeping for the next frame.
+        Prepare();
+        const RetainedStart::Setting setting = Setting();
+        const RetainedStart::Polygons polygons{_vertices, _runs};
+        ClearLetterbox();
+        const size_t restored = _retained.Restore(setting, polygons);
+        if (restored == 0) {
+            ClearBackground();
+        }
+        _drawCalls += restored > 0;
+        const size_t kept = _retained.WorthKeeping(setting, polygons, restored);
+        Draw(restored, kept);
+        if (kept > restored) {
+            _retained.Keep(setting, polygons, kept);
+        }
+        Draw(kept, _vertices.size());
+        _retained.Remember(polygons);
+    } else {
+        Draw(0, _vertices.size());
     }
     glBindSampler(0, 0);
     _vertices.clear();
     _runs.clear();
 }
 
-void Batch::Clear() {
+void Batch::Prepare() {
     const glm::ivec2 corner = (_window - _viewport) / 2;
     glViewport(corner.x, corner.y, _viewport.x, _viewport.y);
     for (const GLuint program : {_texturedProgram, _plainProgram}) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "viewport"), float(_viewport.x), float(_viewport.y));
     }
+}
+
+void Batch::ClearLetterbox() {
     if (_viewport != _window) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(corner.x, corner.y, _viewport.x, _viewport.y);
     }
-    if (!_backgroundHidden) {
-        glClearColor(_background.r, _background.g, _background.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Batch::ClearBackground() {
+    if (_backgroundHidden) {
+        return;
     }
+    const glm::ivec2 corner = (_window - _viewport) / 2;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, _viewport.x, _viewport.y);
+    glClearColor(_background.r, _background.g, _background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
+}
+
+RetainedStart::Setting Batch::Setting() const {
+    return {_window, _viewport, _background, _backgroundHidden, _textures};
+}
+
+void Batch::Draw(size_t start, size_t end) {
+    size_t first = 0;
+    for (const Run& run : _runs) {
+        const size_t last = first + static_cast<size_t>(run.vertexCount);
+        if (std::max(first, start) < std::min(last, end)) {
+            Use(run.material);
+            const size_t from = std::max(first, start);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(from), static_cast<GLsizei>(std::min(last, end) - from));
+            ++_drawCalls;
+        }
+        first = last;
+    }
 }
 
 void Batch::Use(const Material& material) const {

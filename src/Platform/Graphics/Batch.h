@@ -3,28 +3,10 @@
 #include <span>
 #include <vector>
 
-#include "Platform/Core/Math.h"
+#include "Platform/Graphics/RetainedStart.h"
+#include "Platform/Graphics/Vertex.h"
 
 namespace engine::detail {
-
-struct Vertex {
-    /// Pixels from the viewport's bottom left, times the depth in z.
-    Vec3 position;
-    Vec2 uv;
-    /// Premultiplied. With no alpha it adds light.
-    glm::u8vec4 color;
-};
-
-/// Polygons that follow each other with the same material share a draw call.
-struct Material {
-    /// 0 for plain colour.
-    unsigned texture = 0;
-    bool blended = true;
-    /// Off where texels fall exactly on pixels, which spares a software rasteriser most of its work.
-    bool filtered = true;
-
-    bool operator==(const Material&) const = default;
-};
 
 /// Collects a frame's polygons and hands them to OpenGL in as few calls as their order allows.
 class Batch {
@@ -44,14 +26,18 @@ public:
 
     int DrawCalls() const { return _drawCalls; }
 
-private:
-    struct Run {
-        Material material;
-        int vertexCount;
-    };
+    /// Texels that earlier polygons may have drawn from are being replaced. Filling texels that nothing has drawn
+    /// from yet needs no word.
+    void TexturesChanged() { ++_textures; }
 
-    void Clear();
+private:
+    void Prepare();
+    void ClearLetterbox();
+    void ClearBackground();
     void Use(const Material& material) const;
+    RetainedStart::Setting Setting() const;
+    /// Draws the vertices from `start` to `end`.
+    void Draw(size_t start, size_t end);
 
     unsigned _texturedProgram = 0;
     unsigned _plainProgram = 0;
@@ -67,6 +53,8 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
     int _drawCalls = 0;
+    uint64_t _textures = 0;
+    RetainedStart _retained;
 };
 
 } // namespace engine::detail

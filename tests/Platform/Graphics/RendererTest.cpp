@@ -90,6 +90,39 @@ TEST_F(RendererTest, SortingOrderBeatsDepthAndTreeOrderBreaksTies) {
     EXPECT_EQ(surface->DrawCalls(), 1);
 }
 
+TEST_F(RendererTest, AFrameThatBeginsAsTheLastDidShowsWhatChangedAfterAndBefore) {
+    auto& backdrop = Box({0, 0}, Screen::Size()).Add<Image>(Square(White), Color::Hex(Red));
+    Node& box = Box({0, 0}, {40, 40});
+    box.Add<Image>(Square(Green));
+    // Once two frames have begun alike, the next ones start from a copy of what they began with.
+    for (const float x : {-200.f, -200.f, 0.f, 200.f, 300.f}) {
+        box.CenterAt(Anchor::Center, {x, 0});
+        Shoot();
+        EXPECT_EQ(At({x, 0}), Green) << x;
+        EXPECT_EQ(Count({{-400, -100}, {400, 100}}, [](uint32_t rgb) { return rgb == Green; }), 20 * 20) << x;
+    }
+    backdrop.SetTint(Color::Hex(Blue));
+    Shoot();
+    EXPECT_EQ(At({0, 0}), Blue);
+    EXPECT_EQ(At({300, 0}), Green);
+}
+
+TEST_F(RendererTest, AKeptBeginningLeavesTheLetterboxBlack) {
+    surface.emplace(844, 390);
+    Screen::Resize(1000, 390);
+    Box({0, 0}, Screen::Size()).Add<Image>(Square(Red));
+    for (int frame = 0; frame < 4; ++frame) {
+        Shoot();
+        const auto pixel = [&](int x, int y) {
+            const uint8_t* rgba = &shot.pixels.at(static_cast<size_t>(y * shot.width + x) * 4);
+            return static_cast<uint32_t>(rgba[0] << 16 | rgba[1] << 8 | rgba[2]);
+        };
+        EXPECT_EQ(pixel(10, 200), Black) << frame;
+        EXPECT_EQ(pixel(990, 200), Black) << frame;
+        EXPECT_EQ(pixel(500, 200), Red) << frame;
+    }
+}
+
 TEST_F(RendererTest, ACardShowsOnlyTheSideThatFacesTheCamera) {
     Node& card = Root().AddChild("Card").SetPosition({2, 1, 0});
     card.AddChild("Back").Add<SpriteRenderer>(Square(Blue));

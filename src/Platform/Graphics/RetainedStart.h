@@ -1,0 +1,77 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "Platform/Graphics/Vertex.h"
+
+namespace engine::detail {
+
+/// The pixels of the polygons that frames have begun with alike, such as a table's floor and cloth or a lobby's
+/// backdrop. A frame that begins with the same polygons again starts from a copy of those pixels, and fills only
+/// the rest. The copy is exact, so the picture is the same as if all were drawn.
+class RetainedStart {
+public:
+    /// What the pixels of a frame's polygons depend on besides the polygons.
+    struct Setting {
+        glm::ivec2 window{0};
+        glm::ivec2 viewport{0};
+        Color background;
+        bool backgroundHidden = false;
+        /// Changes whenever texels that polygons may refer to change.
+        uint64_t textures = 0;
+
+        bool operator==(const Setting&) const = default;
+    };
+    /// A frame's polygons, as triangles in the order of drawing.
+    struct Polygons {
+        std::span<const Vertex> vertices;
+        std::span<const Run> runs;
+    };
+
+    /// Room for so many, so that frames up to that size allocate nothing.
+    RetainedStart(size_t vertices, size_t runs);
+    RetainedStart(const RetainedStart&) = delete;
+    RetainedStart& operator=(const RetainedStart&) = delete;
+    ~RetainedStart();
+
+    /// Copies the kept pixels into the viewport when the frame begins with what they show, and tells how many of
+    /// the frame's vertices they cover; otherwise 0, and nothing is drawn.
+    size_t Restore(const Setting& setting, Polygons frame);
+    /// Where the frame's vertices that are worth keeping end, when they go beyond the `drawn` ones: what the last
+    /// frame began with too. Until `Keep`, nothing else is drawn.
+    size_t WorthKeeping(const Setting& setting, Polygons frame, size_t drawn) const;
+    /// Copies the viewport, which shows the frame's vertices up to `end` now.
+    void Keep(const Setting& setting, Polygons frame, size_t end);
+    /// For the next frame to be compared with.
+    void Remember(Polygons frame);
+
+    /// The vertices that both begin with, in whole triangles of the same materials.
+    static size_t CommonStart(Polygons one, Polygons other);
+
+private:
+    /// Copies of polygons, held for comparing.
+    struct Copy {
+        Copy(size_t vertexCount, size_t runCount);
+        void Assign(Polygons polygons, size_t end);
+        Polygons View() const { return {vertices, runs}; }
+
+        std::vector<Vertex> vertices;
+        std::vector<Run> runs;
+    };
+
+    void Allocate(glm::ivec2 size);
+    /// In the currently bound framebuffer, whose viewport lies at `corner`.
+    void CopyFromViewport(glm::ivec2 corner, glm::ivec2 size) const;
+    void CopyToViewport(glm::ivec2 corner, glm::ivec2 size) const;
+
+    unsigned _framebuffer = 0;
+    unsigned _texture = 0;
+    glm::ivec2 _size{0};
+    /// What the kept pixels show, and in what setting.
+    Copy _kept;
+    Setting _keptSetting;
+    Copy _last;
+};
+
+} // namespace engine::detail

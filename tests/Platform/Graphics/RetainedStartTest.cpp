@@ -1,0 +1,119 @@
+#include "Platform/Graphics/RetainedStart.h"
+
+#include <gtest/gtest.h>
+
+#include "Platform/Window/OffscreenSurface.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using namespace engine::detail;
+
+namespace {
+
+constexpr glm::ivec2 Viewport{844, 390};
+constexpr Material Textured{.texture = 1};
+constexpr Material Plain{};
+
+/// Triangles in the order of drawing, with their runs.
+struct Frame {
+    void Add(const Rect& pixels, const Material& material, glm::u8vec4 color = glm::u8vec4(255)) {
+        const auto corner = [&](Vec2 point) { return Vertex{Vec3(point, 1), point / Vec2(Viewport), color}; };
+        const Vertex a = corner(pixels.min);
+        const Vertex b = corner({pixels.max.x, pixels.min.y});
+        const Vertex c = corner(pixels.max);
+        const Vertex d = corner({pixels.min.x, pixels.max.y});
+        vertices.insert(vertices.end(), {a, b, c, a, c, d});
+        if (runs.empty() || runs.back().material != material) {
+            runs.push_back({material, 0});
+        }
+        runs.back().vertexCount += 6;
+    }
+
+    RetainedStart::Polygons Polygons() const { return {vertices, runs}; }
+
+    std::vector<Vertex> vertices;
+    std::vector<Run> runs;
+};
+
+const Rect Whole{{0, 0}, Vec2(Viewport)};
+const Rect Small{{10, 10}, {50, 50}};
+
+Frame Backdrop() {
+    Frame frame;
+    frame.Add(Whole, Textured);
+    return frame;
+}
+
+TEST(RetainedStartTest, FramesBeginAlikeUpToTheFirstTriangleOrMaterialThatDiffers) {
+    Frame two = Backdrop();
+    two.Add(Small, Plain);
+    Frame recoloured = Backdrop();
+    recoloured.Add(Small, Plain, {255, 0, 0, 255});
+    Frame otherMaterial = Backdrop();
+    otherMaterial.Add(Small, Textured);
+    Frame moved = Backdrop();
+    moved.vertices[4].position.x += 1;
+
+    EXPECT_EQ(RetainedStart::CommonStart(two.Polygons(), two.Polygons()), 12u);
+    EXPECT_EQ(RetainedStart::CommonStart(two.Polygons(), Backdrop().Polygons()), 6u) << "one ends sooner";
+    EXPECT_EQ(RetainedStart::CommonStart(two.Polygons(), recoloured.Polygons()), 6u);
+    EXPECT_EQ(RetainedStart::CommonStart(two.Polygons(), otherMaterial.Polygons()), 6u);
+    EXPECT_EQ(RetainedStart::CommonStart(two.Polygons(), moved.Polygons()), 3u) << "in whole triangles";
+    EXPECT_EQ(RetainedStart::CommonStart(two.Polygons(), Frame().Polygons()), 0u);
+}
+
+/// With the context of a drawn surface, whose pixels the copies come from.
+class RetainedStartDecisionTest : public EngineTest {
+protected:
+    RetainedStartDecisionTest() { surface.Draw(); }
+
+    OffscreenSurface surface{Viewport.x, Viewport.y};
+    RetainedStart retained{0, 0};
+    RetainedStart::Setting setting{.window = Viewport, .viewport = Viewport};
+};
+
+TEST_F(RetainedStartDecisionTest, WhatTheLastFrameBeganWithIsWorthKeepingWhenItFillsEnough) {
+    Frame frame = Backdrop();
+    frame.Add(Small, Plain);
+    EXPECT_EQ(retained.WorthKeeping(setting, frame.Polygons(), 0), 0u) << "no frame came before";
+    retained.Remember(frame.Polygons());
+    EXPECT_EQ(retained.WorthKeeping(setting, frame.Polygons(), 0), 12u);
+    EXPECT_EQ(retained.WorthKeeping(setting, frame.Polygons(), 12), 12u);
+
+    Frame specks;
+    for (int i = 0; i < 10; ++i) {
+        specks.Add(Small, Plain);
+    }
+    retained.Remember(specks.Polygons());
+    EXPECT_EQ(retained.WorthKeeping(setting, specks.Polygons(), 0), 0u) << "too little to be worth a copy";
+}
+
+TEST_F(RetainedStartDecisionTest, KeptPixelsServeOnlyAFrameThatBeginsAlikeInTheSameSetting) {
+    Frame frame = Backdrop();
+    frame.Add(Small, Plain);
+    EXPECT_EQ(retained.Restore(setting, frame.Polygons()), 0u) << "nothing is kept yet";
+    retained.Keep(setting, frame.Polygons(), 6);
+
+    Frame longer = frame;
+    longer.Add(Whole, Plain);
+    Frame changed = Backdrop();
+    changed.vertices[0].color.g = 0;
+    EXPECT_EQ(retained.Restore(setting, frame.Polygons()), 6u);
+    EXPECT_EQ(retained.Restore(setting, longer.Polygons()), 6u);
+    EXPECT_EQ(retained.Restore(setting, Frame().Polygons()), 0u);
+    EXPECT_EQ(retained.Restore(setting, changed.Polygons()), 0u);
+
+    struct Case {
+        const char* change;
+        RetainedStart::Setting setting;
+    };
+    for (const auto& [change, other] :
+         {Case{"textures", {.window = Viewport, .viewport = Viewport, .textures = 1}},
+          {"background", {.window = Viewport, .viewport = Viewport, .background = Color::White}},
+          {"hidden background", {.window = Viewport, .viewport = Viewport, .backgroundHidden = true}},
+          {"window", {.window = Viewport + glm::ivec2(100, 0), .viewport = Viewport}}}) {
+        EXPECT_EQ(retained.Restore(other, frame.Polygons()), 0u) << change;
+    }
+}
+
+} // namespace
