@@ -1,6 +1,7 @@
 #include "Corvane/Model/Notification.h"
 #include "Game/Scripts/Lobby/Notifications/NotificationsManager.h"
 #include "Game/Scripts/Lobby/Requests/RequestManager.h"
+#include "Platform/UI/Label.h"
 #include "support/Journey.h"
 
 namespace {
@@ -51,6 +52,22 @@ TEST_F(LobbyToasts, AToastPlaysOnBeneathADialogAndBesideAChallengeBanner) {
     ASSERT_TRUE(IsVisible("ChallengeBanner/Banner"));
     EXPECT_FALSE(Meet(NodeNamed("ChallengeBanner/Banner").WorldRect(), NodeNamed("InviteToast/Body").WorldRect()))
         << "The toast and the banner overlap";
+}
+
+TEST_F(LobbyToasts, AFriendsToastWithALongNameStaysBetweenThePlayersPanelAndTheCornerButtons) {
+    SignIn();
+    NodeNamed("Notifications")
+        .Get<NotificationsManager>()
+        ->AddNotification(
+            {.Type = Notification::NotificationType::NewMessage, .PlayerId = 5, .Nick = "WWWWWWWWWWWWWWWW"});
+    Step(1.5);
+    ASSERT_TRUE(IsVisible("FriendToast/Body"));
+    const Rect toast = NodeNamed("FriendToast/Body").WorldRect();
+    EXPECT_FALSE(Meet(toast, NodeNamed("LevelPanel").WorldRect()));
+    EXPECT_FALSE(Meet(toast, NodeNamed("CornerButtons").WorldRect()));
+    const Label& text = *NodeNamed("FriendToast/Body/Mask/Text").Get<Label>();
+    EXPECT_THAT(text.String(), testing::HasSubstr("WWWWWWWWWWWWWWWW"));
+    EXPECT_LE(text.RenderedWidth(), NodeNamed("FriendToast/Body/Mask").Size().x + 0.5f);
 }
 
 TEST_P(ChallengeBannerTest, CoversNothingThatThePlayerReadsOrPresses) {

@@ -17,6 +17,9 @@ using Type = Notification::NotificationType;
 
 constexpr int StakeLevels = 5;
 constexpr float ToastHeight = 100;
+/// The longest line of a friend's toast: the toast, its avatar and close button included, then stays between the
+/// player's panel and the corner buttons. A longer line shrinks, then ends in an ellipsis.
+constexpr float FriendTextWidth = 420;
 /// Where a friend's toast rests, below the top of the screen, and where the invitation's does.
 constexpr float RestingY = -70;
 constexpr Vec2 InviteSize{820, 196};
@@ -49,7 +52,7 @@ NotificationItem& BuildFriendToast(Node& parent, Type type, std::string_view ent
     mask.Add<Clip>();
     item.maskRectTransform = mask;
     Label& text = AddLabel(mask, "Text", Entry(entry).With(std::string()), theme::Strong.Sized(30).Left(),
-                           Pinned(Anchor::Left, {0, 0}, {900, ToastHeight}));
+                           Pinned(Anchor::Left, {0, 0}, {FriendTextWidth, ToastHeight}));
     item.nickLocale = MakeLocale(text);
     Button& close = AddIconButton(*item.baseRectTransform, "CloseButton", "close", Tone::Glass,
                                   At(Anchor::Right, {-14, 0}, {56, 56}));
