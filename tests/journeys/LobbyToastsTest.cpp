@@ -47,6 +47,10 @@ TEST_F(LobbyToasts, AToastPlaysOnBeneathADialogAndBesideAChallengeBanner) {
 
     Invite();
     WaitForPressPoint("InviteToast/Body/CloseButton");
+    const Rect invitation = NodeNamed("InviteToast/Body").WorldRect();
+    for (const char* uncovered : {"LevelPanel", "CornerButtons", "OfferPlace"}) {
+        EXPECT_FALSE(Meet(invitation, NodeNamed(uncovered).WorldRect())) << "The invitation covers " << uncovered;
+    }
     Challenge();
     Step(1);
     ASSERT_TRUE(IsVisible("ChallengeBanner/Banner"));

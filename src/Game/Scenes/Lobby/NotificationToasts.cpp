@@ -22,8 +22,11 @@ constexpr float ToastHeight = 100;
 constexpr float FriendTextWidth = 420;
 /// Where a friend's toast rests, below the top of the screen, and where the invitation's does.
 constexpr float RestingY = -70;
-constexpr Vec2 InviteSize{820, 196};
+constexpr Vec2 InviteSize{780, 196};
 constexpr float InviteRestingY = -118;
+/// The invitation is wider than the room between the player's panel and the middle of the screen, so it stands a
+/// little right of the middle, between the panel and the offers.
+constexpr float InviteOffsetX = 78;
 /// A friend's toast stays about twice this long; the backward half holds as long as the forward one.
 constexpr float FriendHold = 1.6f;
 constexpr float InviteHold = 3.5f;
@@ -72,6 +75,7 @@ Image& AddRule(Node& row, std::string_view icon) {
 
 NotificationItem& BuildInviteToast(Node& parent) {
     NotificationItem& item = AddBody(parent, "InviteToast", InviteSize);
+    item.GetNode().SetAnchoredPosition({InviteOffsetX, 0});
     item.startY = InviteSize.y + 30;
     item.startWidth = InviteSize.x;
     Node& mask = AddNode(*item.baseRectTransform, "Mask", Pinned(Anchor::Left, {InviteSize.y, 0}, {0, InviteSize.y}));
@@ -89,7 +93,7 @@ NotificationItem& BuildInviteToast(Node& parent) {
     item.lobbyNameImage =
         AddImage(terms, "Lobby", item.lobbyNameSprites.front(), At(Anchor::TopRight, {-76, -14}, {110, 66}));
 
-    Node& facts = AddRow(terms, "Facts", Band(Anchor::Top, -70, 40), theme::GapM, Anchor::Left);
+    Node& facts = AddRow(terms, "Facts", Band(Anchor::Top, -70, 40), theme::GapS, Anchor::Left);
     item.betLocale =
         MakeLocale(AddChipAmount(facts, "Bet", Chips(), Sized({150, 40}), theme::Amount.Sized(30), Anchor::Left));
     item.scoreLocale = MakeLocale(
