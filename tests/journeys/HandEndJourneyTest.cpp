@@ -192,6 +192,22 @@ TEST_F(HandEndJourney, AKnockWithLayOffs) {
     EXPECT_EQ(TextOf("PiggyButton/Progress"), fmt::format("{}/{}", played + 1, Me::Player.PlayCountBonusGoal));
 }
 
+/// A connection that comes back after its table has gone is welcomed into a lobby, and no next hand comes.
+TEST_F(HandEndJourney, APlayerPutInALobbyBetweenHandsGoesBackToIt) {
+    SitDown({.player = CardsNamed("As 2s 3s 7h 7c 7d Tc Jc Qc 2d"),
+             .opponent = LoserHand,
+             .upCard = CardNamed("8s"),
+             .stock = CardsNamed("Kh")});
+    Server().ScriptBot({{Move::Kind::Pass}});
+    Pass();
+    DrawFromStock();
+    Finish();
+    WaitForState("GameOverState", 3 * Patience);
+    ASSERT_FALSE(Table().isGameOver);
+    Server().Send(PlayerId(), {{"c", 1}, {"t", 1}, {"id", "0"}, {"l", ValueList{}}});
+    WaitForScene("LobbyScene");
+}
+
 TEST_F(HandEndJourney, AnUndercut) {
     SitDown({.player = CardsNamed("As 2s 3s 7h 7c 7d Tc Jc Qc 9d"),
              .opponent = CardsNamed("2h 3h 4h 9s 9h 9c 4d 5d 6d Ad"),

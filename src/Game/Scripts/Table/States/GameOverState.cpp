@@ -42,6 +42,11 @@ Task<> GameOverState::Exit() {
     return {};
 }
 
+void GameOverState::OnUpdateLobby() {
+    Log::Info("The server has seated the player in a lobby; leaving the table");
+    TableManager::GotoExitState();
+}
+
 void GameOverState::ShowResult() const {
     Ui().GameOverOn(Cards().winnerIndex == PlayerSide);
     Gsm().playerSeat->GameOverOn(false);

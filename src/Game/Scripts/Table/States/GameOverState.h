@@ -16,6 +16,9 @@ public:
     void OnStandUp() override { _hasPlayer = false; }
     void OnSitDown() override { _hasPlayer = true; }
     void OnFocus(float secondPassed) override { CatchUp(_countDownSequence, secondPassed); }
+    /// The server has put the player in a lobby, as when a connection that came back found the table gone: no next
+    /// hand comes, and between hands nothing else leads away.
+    void OnUpdateLobby() override;
     void OnReMatch() { SwapToNextState(); }
 
 private:
