@@ -150,7 +150,8 @@ void Atlas::MakeRoom() {
     }
     stalest.shelves.clear();
     stalest.stamp = NextStamp();
-    _batch.TexturesChanged();
+    const Vec2 texture(stalest.textureSize);
+    _batch.Replacing(stalest.texture, {Vec2(stalest.corner) / texture, Vec2(stalest.corner + PageSize) / texture});
     stalest.lastEmptied = _frame;
 }
 
@@ -159,9 +160,7 @@ Atlas::Spot Atlas::PlaceAlone(PixelSize size) {
     if (vacant == _sheets.end()) {
         vacant = _sheets.emplace(_sheets.end());
     }
-    // The name may be one that earlier polygons drew from.
     *vacant = {CreateTexture(size), size, {0, 0}, NextStamp()};
-    _batch.TexturesChanged();
     return {static_cast<size_t>(vacant - _sheets.begin()), {0, 0}};
 }
 
@@ -178,8 +177,8 @@ void Atlas::ReleaseLoneSheets() {
         if (idleTexels <= IdleTexelBudget) {
             return;
         }
+        _batch.Replacing(stalest->texture);
         glDeleteTextures(1, &stalest->texture);
-        _batch.TexturesChanged();
         *stalest = {};
     }
 }
@@ -187,10 +186,10 @@ void Atlas::ReleaseLoneSheets() {
 void Atlas::DeleteTextures() {
     // The pages name one texture many times; deleting a name again does nothing.
     for (const Sheet& sheet : _sheets) {
+        _batch.Replacing(sheet.texture);
         glDeleteTextures(1, &sheet.texture);
     }
     _sheets.clear();
-    _batch.TexturesChanged();
 }
 
 } // namespace engine::detail

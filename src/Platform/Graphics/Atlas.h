@@ -16,7 +16,7 @@ public:
     /// The transparent texels around every region.
     static constexpr int Margin = 2;
 
-    /// `batch` is flushed before texels that it may refer to are replaced, and told when they have been.
+    /// `batch` is flushed before texels that it may refer to are replaced, and told which.
     explicit Atlas(Batch& batch);
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;

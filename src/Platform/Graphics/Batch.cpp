@@ -193,7 +193,7 @@ void Batch::ClearBackground() {
 }
 
 RetainedStart::Setting Batch::Setting() const {
-    return {_window, _viewport, _background, _backgroundHidden, _textures};
+    return {_window, _viewport, _background, _backgroundHidden};
 }
 
 void Batch::Draw(size_t start, size_t end) {

@@ -26,9 +26,9 @@ public:
 
     int DrawCalls() const { return _drawCalls; }
 
-    /// Texels that earlier polygons may have drawn from are being replaced. Filling texels that nothing has drawn
-    /// from yet needs no word.
-    void TexturesChanged() { ++_textures; }
+    /// Texels of the texture within `uv`, which earlier polygons may have drawn from, are being replaced. Filling
+    /// texels that nothing has drawn from yet needs no word.
+    void Replacing(unsigned texture, const Rect& uv = {{0, 0}, {1, 1}}) { _retained.Forget(texture, uv); }
 
 private:
     void Prepare();
@@ -53,7 +53,6 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
     int _drawCalls = 0;
-    uint64_t _textures = 0;
     RetainedStart _retained;
 };
 

@@ -73,6 +73,22 @@ void RetainedStart::Remember(Polygons frame) {
     _last.Assign(frame, frame.vertices.size());
 }
 
+void RetainedStart::Forget(unsigned texture, const Rect& uv) {
+    for (size_t start = 0; const Run& run : _kept.runs) {
+        const size_t end = start + static_cast<size_t>(run.vertexCount);
+        for (size_t i = start; run.material.texture == texture && i + 2 < end; i += 3) {
+            const std::span<const Vertex> triangle = std::span(_kept.vertices).subspan(i, 3);
+            const Vec2 least = glm::min(glm::min(triangle[0].uv, triangle[1].uv), triangle[2].uv);
+            const Vec2 most = glm::max(glm::max(triangle[0].uv, triangle[1].uv), triangle[2].uv);
+            if (glm::all(glm::lessThanEqual(least, uv.max) && glm::greaterThanEqual(most, uv.min))) {
+                _kept.Assign({}, 0);
+                return;
+            }
+        }
+        start = end;
+    }
+}
+
 size_t RetainedStart::CommonStart(Polygons one, Polygons other) {
     size_t start = 0;
     for (size_t i = 0; i < std::min(one.runs.size(), other.runs.size()); ++i) {

@@ -18,8 +18,6 @@ public:
         glm::ivec2 viewport{0};
         Color background;
         bool backgroundHidden = false;
-        /// Changes whenever texels that polygons may refer to change.
-        uint64_t textures = 0;
 
         bool operator==(const Setting&) const = default;
     };
@@ -45,6 +43,8 @@ public:
     void Keep(const Setting& setting, Polygons frame, size_t end);
     /// For the next frame to be compared with.
     void Remember(Polygons frame);
+    /// The texels of the texture within `uv` are being replaced: kept pixels that came from them are given up.
+    void Forget(unsigned texture, const Rect& uv);
 
     /// The vertices that both begin with, in whole triangles of the same materials.
     static size_t CommonStart(Polygons one, Polygons other);

@@ -108,12 +108,23 @@ TEST_F(RetainedStartDecisionTest, KeptPixelsServeOnlyAFrameThatBeginsAlikeInTheS
         RetainedStart::Setting setting;
     };
     for (const auto& [change, other] :
-         {Case{"textures", {.window = Viewport, .viewport = Viewport, .textures = 1}},
-          {"background", {.window = Viewport, .viewport = Viewport, .background = Color::White}},
+         {Case{"background", {.window = Viewport, .viewport = Viewport, .background = Color::White}},
           {"hidden background", {.window = Viewport, .viewport = Viewport, .backgroundHidden = true}},
           {"window", {.window = Viewport + glm::ivec2(100, 0), .viewport = Viewport}}}) {
         EXPECT_EQ(retained.Restore(other, frame.Polygons()), 0u) << change;
     }
+}
+
+TEST_F(RetainedStartDecisionTest, KeptPixelsAreGivenUpWhenTheTexelsThatTheyCameFromAreReplaced) {
+    Frame frame;
+    frame.Add({{0, 0}, Vec2(Viewport) / 2.f}, Textured);
+    retained.Keep(setting, frame.Polygons(), 6);
+
+    retained.Forget(Textured.texture + 1, {{0, 0}, {1, 1}});
+    retained.Forget(Textured.texture, {{0.6f, 0}, {1, 1}});
+    EXPECT_EQ(retained.Restore(setting, frame.Polygons()), 6u) << "other texels";
+    retained.Forget(Textured.texture, {{0.4f, 0.4f}, {1, 1}});
+    EXPECT_EQ(retained.Restore(setting, frame.Polygons()), 0u);
 }
 
 } // namespace
