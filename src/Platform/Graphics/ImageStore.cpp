@@ -187,22 +187,31 @@ ImageStore::GlyphImage ImageStore::Rasterize(const GlyphKey& key) {
     const Vec2 topLeft = glm::floor(toPixels(ink.x, ink.y)) - 1.f;
     const Vec2 bottomRight = glm::ceil(toPixels(ink.x + ink.width, ink.y + ink.height)) + 1.f;
 
-    const Raster raster = Raster::Paint(PixelSize(bottomRight - topLeft), [&](cairo_t* context) {
-        PangoGlyphInfo info{.glyph = key.index};
+    // The painting refers to one thing only, so that it fits in the function without an allocation.
+    const struct {
+        const GlyphKey& key;
+        float scale;
+        Vec2 shift;
+        Vec2 topLeft;
+    } glyph{key, scale, shift, topLeft};
+    _glyphRaster.Repaint(PixelSize(bottomRight - topLeft), [&glyph](cairo_t* context) {
+        PangoGlyphInfo info{.glyph = glyph.key.index};
         int cluster = 0;
         PangoGlyphString single{.num_glyphs = 1, .glyphs = &info, .log_clusters = &cluster};
-        cairo_translate(context, shift.x - topLeft.x, -topLeft.y);
-        cairo_scale(context, scale, scale);
+        cairo_translate(context, glyph.shift.x - glyph.topLeft.x, -glyph.topLeft.y);
+        cairo_scale(context, glyph.scale, glyph.scale);
         cairo_set_source_rgb(context, 1, 1, 1);
-        if (!HasOutline(key.font, key.index)) {
-            pango_cairo_show_glyph_string(context, key.font, &single);
+        if (!HasOutline(glyph.key.font, glyph.key.index)) {
+            pango_cairo_show_glyph_string(context, glyph.key.font, &single);
             return;
         }
         // Filled as a path, because cairo moves the glyphs that it shows to whole pixels.
-        pango_cairo_glyph_string_path(context, key.font, &single);
+        pango_cairo_glyph_string_path(context, glyph.key.font, &single);
         cairo_fill(context);
     });
-    return {.region = _atlas.Add(raster), .offset = {topLeft.x, -bottomRight.y}, .coloured = raster.IsColoured()};
+    return {.region = _atlas.Add(_glyphRaster),
+            .offset = {topLeft.x, -bottomRight.y},
+            .coloured = _glyphRaster.IsColoured()};
 }
 
 size_t ImageStore::GlyphHash::operator()(const GlyphKey& key) const {

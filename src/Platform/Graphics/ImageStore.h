@@ -78,6 +78,8 @@ private:
     Atlas _atlas;
     ArtCache _cache;
     std::unordered_map<GlyphKey, GlyphImage, GlyphHash> _glyphs;
+    /// Glyphs are painted here, one after another, before they go to the atlas.
+    Raster _glyphRaster;
     std::array<Streak, 1021> _streaks;
     int64_t _frame = 0;
     bool _still = false;

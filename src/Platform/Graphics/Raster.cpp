@@ -8,15 +8,21 @@
 namespace engine::detail {
 
 Raster Raster::Paint(PixelSize size, const std::function<void(cairo_t*)>& paint) {
-    Raster raster(size);
+    Raster raster;
+    raster.Repaint(size, paint);
+    return raster;
+}
+
+void Raster::Repaint(PixelSize rasterSize, const std::function<void(cairo_t*)>& paint) {
+    size = rasterSize;
+    pixels.assign(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), 0);
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster.pixels.data()), CAIRO_FORMAT_ARGB32,
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
                                             size.x, size.y, size.x * static_cast<int>(sizeof(uint32_t))),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
     paint(context.get());
     cairo_surface_finish(surface.get());
-    return raster;
 }
 
 Raster Raster::FromBitmap(const Bitmap& bitmap) {

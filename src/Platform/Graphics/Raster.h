@@ -19,6 +19,8 @@ struct Raster {
         : size(rasterSize), pixels(static_cast<size_t>(size.x) * static_cast<size_t>(size.y)) {}
 
     static Raster Paint(PixelSize size, const std::function<void(cairo_t*)>& paint);
+    /// Paints anew into this raster's memory, which then holds `size` transparent pixels first.
+    void Repaint(PixelSize rasterSize, const std::function<void(cairo_t*)>& paint);
     static Raster FromBitmap(const Bitmap& bitmap);
 
     bool IsOpaque() const;
