@@ -71,6 +71,13 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
+/// For the bound vertex array, from the bound buffer.
+void DescribeVertices() {
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
 } // namespace
 
 Batch::Batch()
@@ -81,9 +88,12 @@ Batch::Batch()
     glBindVertexArray(_vertexArray);
     glGenBuffers(1, &_buffer);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DescribeVertices();
+    glGenVertexArrays(1, &_keptArray);
+    glBindVertexArray(_keptArray);
+    glGenBuffers(1, &_keptBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _keptBuffer);
+    DescribeVertices();
 
     glGenSamplers(1, &_unfilteredSampler);
     glSamplerParameteri(_unfilteredSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -97,6 +107,8 @@ Batch::Batch()
 
 Batch::~Batch() {
     glDeleteSamplers(1, &_unfilteredSampler);
+    glDeleteBuffers(1, &_keptBuffer);
+    glDeleteVertexArrays(1, &_keptArray);
     glDeleteBuffers(1, &_buffer);
     glDeleteVertexArrays(1, &_vertexArray);
     glDeleteProgram(_plainProgram);
@@ -144,11 +156,12 @@ void Batch::Flush() {
         const RetainedStart::Setting setting = Setting();
         const RetainedStart::Polygons polygons{_vertices, _runs};
         ClearLetterbox();
-        const size_t restored = _retained.Restore(setting, polygons);
-        if (restored == 0) {
+        const size_t restored = _retained.Covered(setting, polygons);
+        if (restored > 0) {
+            DrawKept();
+        } else {
             ClearBackground();
         }
-        _drawCalls += restored > 0;
         const size_t kept = _retained.WorthKeeping(setting, polygons, restored);
         Draw(restored, kept);
         if (kept > restored) {
@@ -194,6 +207,22 @@ void Batch::ClearBackground() {
 
 RetainedStart::Setting Batch::Setting() const {
     return {_window, _viewport, _background, _backgroundHidden};
+}
+
+void Batch::DrawKept() {
+    const Vec2 size(_viewport);
+    const glm::u8vec4 white(UINT8_MAX);
+    const std::array<Vertex, 6> quad{Vertex{{0, 0, 1}, {0, 0}, white}, {{size.x, 0, 1}, {1, 0}, white},
+                                     {{size, 1}, {1, 1}, white},       {{0, 0, 1}, {0, 0}, white},
+                                     {{size, 1}, {1, 1}, white},       {{0, size.y, 1}, {0, 1}, white}};
+    glBindVertexArray(_keptArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _keptBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
+    Use({.texture = _retained.Texture(), .blended = false, .filtered = false});
+    glDrawArrays(GL_TRIANGLES, 0, quad.size());
+    ++_drawCalls;
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
 }
 
 void Batch::Draw(size_t start, size_t end) {

@@ -34,6 +34,8 @@ private:
     void Prepare();
     void ClearLetterbox();
     void ClearBackground();
+    /// Fills the viewport with the kept pixels.
+    void DrawKept();
     void Use(const Material& material) const;
     RetainedStart::Setting Setting() const;
     /// Draws the vertices from `start` to `end`.
@@ -43,6 +45,9 @@ private:
     unsigned _plainProgram = 0;
     unsigned _vertexArray = 0;
     unsigned _buffer = 0;
+    /// For the kept pixels.
+    unsigned _keptArray = 0;
+    unsigned _keptBuffer = 0;
     unsigned _unfilteredSampler = 0;
 
     glm::ivec2 _window{0};

@@ -45,13 +45,9 @@ RetainedStart::~RetainedStart() {
     glDeleteTextures(1, &_texture);
 }
 
-size_t RetainedStart::Restore(const Setting& setting, Polygons frame) {
+size_t RetainedStart::Covered(const Setting& setting, Polygons frame) const {
     const size_t kept = _kept.vertices.size();
-    if (kept == 0 || setting != _keptSetting || CommonStart(frame, _kept.View()) != kept) {
-        return 0;
-    }
-    CopyToViewport((setting.window - setting.viewport) / 2, setting.viewport);
-    return kept;
+    return kept > 0 && setting == _keptSetting && CommonStart(frame, _kept.View()) == kept ? kept : 0;
 }
 
 size_t RetainedStart::WorthKeeping(const Setting& setting, Polygons frame, size_t drawn) const {
@@ -151,14 +147,6 @@ void RetainedStart::CopyFromViewport(glm::ivec2 corner, glm::ivec2 size) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
     glBlitFramebuffer(corner.x, corner.y, corner.x + size.x, corner.y + size.y, 0, 0, size.x, size.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-}
-
-void RetainedStart::CopyToViewport(glm::ivec2 corner, glm::ivec2 size) const {
-    const GLint target = Target();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }

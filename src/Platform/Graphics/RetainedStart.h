@@ -33,9 +33,10 @@ public:
     RetainedStart& operator=(const RetainedStart&) = delete;
     ~RetainedStart();
 
-    /// Copies the kept pixels into the viewport when the frame begins with what they show, and tells how many of
-    /// the frame's vertices they cover; otherwise 0, and nothing is drawn.
-    size_t Restore(const Setting& setting, Polygons frame);
+    /// How many of the frame's vertices the kept pixels show, when the frame begins with them; otherwise 0.
+    size_t Covered(const Setting& setting, Polygons frame) const;
+    /// Holds the kept pixels, one texel for each pixel of the viewport.
+    unsigned Texture() const { return _texture; }
     /// Where the frame's vertices that are worth keeping end, when they go beyond the `drawn` ones: what the last
     /// frame began with too. Until `Keep`, nothing else is drawn.
     size_t WorthKeeping(const Setting& setting, Polygons frame, size_t drawn) const;
@@ -63,7 +64,6 @@ private:
     void Allocate(glm::ivec2 size);
     /// In the currently bound framebuffer, whose viewport lies at `corner`.
     void CopyFromViewport(glm::ivec2 corner, glm::ivec2 size) const;
-    void CopyToViewport(glm::ivec2 corner, glm::ivec2 size) const;
 
     unsigned _framebuffer = 0;
     unsigned _texture = 0;

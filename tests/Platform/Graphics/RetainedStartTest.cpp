@@ -91,17 +91,17 @@ TEST_F(RetainedStartDecisionTest, WhatTheLastFrameBeganWithIsWorthKeepingWhenItF
 TEST_F(RetainedStartDecisionTest, KeptPixelsServeOnlyAFrameThatBeginsAlikeInTheSameSetting) {
     Frame frame = Backdrop();
     frame.Add(Small, Plain);
-    EXPECT_EQ(retained.Restore(setting, frame.Polygons()), 0u) << "nothing is kept yet";
+    EXPECT_EQ(retained.Covered(setting, frame.Polygons()), 0u) << "nothing is kept yet";
     retained.Keep(setting, frame.Polygons(), 6);
 
     Frame longer = frame;
     longer.Add(Whole, Plain);
     Frame changed = Backdrop();
     changed.vertices[0].color.g = 0;
-    EXPECT_EQ(retained.Restore(setting, frame.Polygons()), 6u);
-    EXPECT_EQ(retained.Restore(setting, longer.Polygons()), 6u);
-    EXPECT_EQ(retained.Restore(setting, Frame().Polygons()), 0u);
-    EXPECT_EQ(retained.Restore(setting, changed.Polygons()), 0u);
+    EXPECT_EQ(retained.Covered(setting, frame.Polygons()), 6u);
+    EXPECT_EQ(retained.Covered(setting, longer.Polygons()), 6u);
+    EXPECT_EQ(retained.Covered(setting, Frame().Polygons()), 0u);
+    EXPECT_EQ(retained.Covered(setting, changed.Polygons()), 0u);
 
     struct Case {
         const char* change;
@@ -111,7 +111,7 @@ TEST_F(RetainedStartDecisionTest, KeptPixelsServeOnlyAFrameThatBeginsAlikeInTheS
          {Case{"background", {.window = Viewport, .viewport = Viewport, .background = Color::White}},
           {"hidden background", {.window = Viewport, .viewport = Viewport, .backgroundHidden = true}},
           {"window", {.window = Viewport + glm::ivec2(100, 0), .viewport = Viewport}}}) {
-        EXPECT_EQ(retained.Restore(other, frame.Polygons()), 0u) << change;
+        EXPECT_EQ(retained.Covered(other, frame.Polygons()), 0u) << change;
     }
 }
 
@@ -122,9 +122,9 @@ TEST_F(RetainedStartDecisionTest, KeptPixelsAreGivenUpWhenTheTexelsThatTheyCameF
 
     retained.Forget(Textured.texture + 1, {{0, 0}, {1, 1}});
     retained.Forget(Textured.texture, {{0.6f, 0}, {1, 1}});
-    EXPECT_EQ(retained.Restore(setting, frame.Polygons()), 6u) << "other texels";
+    EXPECT_EQ(retained.Covered(setting, frame.Polygons()), 6u) << "other texels";
     retained.Forget(Textured.texture, {{0.4f, 0.4f}, {1, 1}});
-    EXPECT_EQ(retained.Restore(setting, frame.Polygons()), 0u);
+    EXPECT_EQ(retained.Covered(setting, frame.Polygons()), 0u);
 }
 
 } // namespace
