@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include <malloc.h>
+
 #include "Corvane/GameConfiguration.h"
 #include "Game/Scenes/GameScenes.h"
 #include "Game/Scenes/Services/ServiceSheets.h"
@@ -18,6 +20,11 @@ using namespace engine;
 
 Client::Client(const ClientOptions& options, server::Options serverOptions) : _options(options) {
     std::signal(SIGPIPE, SIG_IGN);
+    // Blocks this large (art being rasterised, read or uploaded) go back to the system when they are freed. Left to
+    // itself, the heap raises that bound to the largest block freed so far, and then keeps the pages of every later
+    // backdrop after it is uploaded.
+    constexpr int LargeBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
 
     auto configuration = KW::GameConfiguration::Load(options.configFile);
     if (!options.api.empty()) {
