@@ -7,10 +7,25 @@
 namespace KW {
 
 Task<bool> HelpShiftManager::Init() {
-    const GameConfiguration& config = Corvane::Configuration();
     _instance->_help = &Services::Support();
-    _instance->_help->Install(config.supportAppId, config.supportDomain);
+    _instance->_help->Install(AppIdAndroid(), DomainNameAndroid());
     co_return true;
+}
+
+const std::string& HelpShiftManager::AppIdAndroid() {
+    return Corvane::Configuration().supportAppId;
+}
+
+const std::string& HelpShiftManager::DomainNameAndroid() {
+    return Corvane::Configuration().supportDomain;
+}
+
+const std::string& HelpShiftManager::AppIdIos() {
+    return Corvane::Configuration().supportAppIdIos;
+}
+
+const std::string& HelpShiftManager::DomainNameIos() {
+    return Corvane::Configuration().supportDomainIos;
 }
 
 void HelpShiftManager::ShowFaQs() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Corvane/Managers/ServiceManager.h"
 
 namespace engine {
@@ -17,6 +19,12 @@ public:
     static Task<bool> Init();
     static void ShowFaQs();
     static void ShowConversation();
+
+    /// The desk's identifier of this game and its host, for each build. The desktop installs with the Android pair.
+    static const std::string& AppIdAndroid();
+    static const std::string& DomainNameAndroid();
+    static const std::string& AppIdIos();
+    static const std::string& DomainNameIos();
 
 private:
     /// The desk with the player signed in, or null.
