@@ -42,7 +42,7 @@ NotificationItem& AddBody(Node& parent, std::string name, Vec2 size) {
     Node& body = AddNode(root, "Body", At(Anchor::Top, {0, 0}, size));
     item.baseRectTransform = body;
     item.shadowImage = AddImage(body, "Shadow", art::SoftShadow(size.y / 2), Filling(-art::ShadowReach), Color::Black);
-    AddPlate(body, "Plate", theme::Glass.Rounded(std::min(size.y / 2, 40.0f)).Rimmed(theme::Gold, 3));
+    AddPlate(body, "Plate", theme::Glass.Opaque().Rounded(std::min(size.y / 2, 40.0f)).Rimmed(theme::Gold, 3));
     CanvasGroup& face = AddGroup(body, "AvatarGroup", At(Anchor::Left, {8, 0}, Vec2(size.y - 16)));
     item.avatarCanvasGroup = face;
     item.avatar = AddAvatar(face.GetNode(), "Avatar", {}, false);

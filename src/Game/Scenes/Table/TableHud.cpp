@@ -27,8 +27,8 @@ Locale& LocaleOf(Label& label) {
 
 void AddStakes(TableInfoPanel& info, Node& parent) {
     constexpr Vec2 Half{190, 80};
-    Node& plate =
-        ui::AddPlate(parent, "Stakes", theme::Glass, At(Anchor::TopLeft, {Margin + 96, -Margin}, Half * Vec2(2, 1)));
+    Node& plate = ui::AddPlate(parent, "Stakes", theme::Glass.Opaque(),
+                               At(Anchor::TopLeft, {Margin + 96, -Margin}, Half * Vec2(2, 1)));
     ui::AddImage(plate, "Divider", {}, ui::Sized({2, 48}), theme::Glass.rim);
     const ui::Spot caption = ui::Band(Anchor::Top, -7, 26);
     const ui::Spot amount = ui::Band(Anchor::Bottom, 6, 40, theme::GapS);

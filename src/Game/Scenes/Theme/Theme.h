@@ -76,6 +76,8 @@ struct PlateLook {
 
     constexpr PlateLook Rounded(float newRadius) const { return {top, bottom, newRadius, rim, rimWidth}; }
     constexpr PlateLook Rimmed(Color color, float width = 3) const { return {top, bottom, radius, color, width}; }
+    /// For a plate that lies over text or figures, which would show through.
+    constexpr PlateLook Opaque() const { return {top.WithAlpha(1), bottom.WithAlpha(1), radius, rim, rimWidth}; }
 };
 
 /// Dark glass, for what floats over the room or the cloth.
