@@ -1,7 +1,6 @@
 #include "Platform/Graphics/BatchPainter.h"
 
 #include <algorithm>
-#include <array>
 #include <numbers>
 
 #include "Platform/Graphics/Screen.h"
@@ -147,12 +146,6 @@ void BatchPainter::DrawStretched(Picture& picture, const Rect& rect, Brush brush
         const Rect uv{region->Uv(Vec2(0.5f)), region->Uv(texels - 0.5f)};
         EmitUpright({Snap(rect.min), Snap(rect.max)}, uv, region->opaque, false, brush);
     } else {
-        if (region->opaque && brush.color.a == UINT8_MAX && brush.fill.amount >= 1 &&
-            CoversView({rect.min + rect.Size() / texels, rect.max - rect.Size() / texels})) {
-            // Such as the floor seen in perspective: it hides all that came before, and blending would change nothing.
-            brush.material.blended = false;
-            _batch.DiscardHidden();
-        }
         EmitSmooth(*region, rect, brush);
     }
 }
@@ -295,37 +288,6 @@ Footprint BatchPainter::FootprintOf(const Rect& rect) const {
     const float depth = std::max(centre.z, NearestDepth);
     const auto along = [&](Vec3 axis) { return glm::length(Vec2(axis) - Vec2(centre) / depth * axis.z) / depth; };
     return {glm::max(Vec2(along(_toPixels[0]), along(_toPixels[1])), 1e-4f), false};
-}
-
-bool BatchPainter::CoversView(const Rect& rect) const {
-    if (_clips.size() > 1) {
-        return false;
-    }
-    std::array<Vec2, 4> corners;
-    const std::array<Vec2, 4> local{rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
-    for (size_t i = 0; i < local.size(); ++i) {
-        const Vec3 projected = Project(local[i]);
-        if (!(projected.z > NearestDepth)) {
-            return false;
-        }
-        corners[i] = Vec2(projected) / projected.z;
-    }
-    const Rect& view = _clips.front();
-    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
-    for (const Vec2 point : {view.min, Vec2(view.max.x, view.min.y), view.max, Vec2(view.min.x, view.max.y)}) {
-        // Inside a convex outline when on the same side of every edge, whichever way round the edges go.
-        bool left = true;
-        bool right = true;
-        for (size_t i = 0; i < corners.size(); ++i) {
-            const float side = cross(corners[(i + 1) % corners.size()] - corners[i], point - corners[i]);
-            left = left && side > 0;
-            right = right && side < 0;
-        }
-        if (!left && !right) {
-            return false;
-        }
-    }
-    return true;
 }
 
 bool BatchPainter::IsOutOfSight(const Rect& rect) const {

@@ -46,8 +46,6 @@ private:
 
     Vec3 Project(Vec2 local) const { return _toPixels * Vec3(local, 1); }
     Footprint FootprintOf(const Rect& rect) const;
-    /// Whether the rectangle, however it is turned, covers the whole viewport with nothing clipped.
-    bool CoversView(const Rect& rect) const;
     bool IsOutOfSight(const Rect& rect) const;
     // These three hold for an upright transform only.
     Vec2 PixelScale() const { return {_toPixels[0].x, _toPixels[1].y}; }

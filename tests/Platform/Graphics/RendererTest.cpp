@@ -123,37 +123,6 @@ TEST_F(RendererTest, AKeptBeginningLeavesTheLetterboxBlack) {
     }
 }
 
-TEST_F(RendererTest, AnOpaqueTurnedPictureHidesWhatIsBehindOnlyWhereItReaches) {
-    camera.background = Color::Hex(Blue);
-    Spawn<SpriteRenderer>(Square(Red), 0);
-    auto& floor = Root().AddChild("Floor").SetLocalEuler({50, 0, 0}).Add<SpriteRenderer>(Square(Green), 1);
-    const Vec2 corner = Screen::Size() / 2.f - 2.f;
-    struct Case {
-        float size;
-        float alpha;
-        uint32_t centre, corner;
-    };
-    // Filling the view or not, opaque or not; the red square lies behind the middle.
-    for (const auto& [size, alpha, centre, cornerColour] :
-         {Case{60, 1, Green, Green}, {3, 1, Green, Blue}, {60, 0.5f, 0x808000, 0x008080}}) {
-        floor.SetSize(Vec2(size));
-        floor.SetAlpha(alpha);
-        Shoot();
-        const auto near = [](uint32_t rgb, uint32_t expected) {
-            for (int shift = 0; shift < 24; shift += 8) {
-                if (std::abs(int(rgb >> shift & 0xff) - int(expected >> shift & 0xff)) > 2) {
-                    return false;
-                }
-            }
-            return true;
-        };
-        EXPECT_PRED2(near, At({0, 0}), centre) << size << " " << alpha;
-        for (const Vec2 point : {corner, -corner, Vec2(corner.x, -corner.y), Vec2(-corner.x, corner.y)}) {
-            EXPECT_PRED2(near, At(point), cornerColour) << size << " " << alpha;
-        }
-    }
-}
-
 TEST_F(RendererTest, ACardShowsOnlyTheSideThatFacesTheCamera) {
     Node& card = Root().AddChild("Card").SetPosition({2, 1, 0});
     card.AddChild("Back").Add<SpriteRenderer>(Square(Blue));
