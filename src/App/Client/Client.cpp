@@ -20,10 +20,11 @@ using namespace engine;
 
 Client::Client(const ClientOptions& options, server::Options serverOptions) : _options(options) {
     std::signal(SIGPIPE, SIG_IGN);
-    // Blocks this large (art being rasterised, read or uploaded) go back to the system when they are freed. Left to
-    // itself, the heap raises that bound to the largest block freed so far, and then keeps the pages of every later
-    // backdrop after it is uploaded.
-    constexpr int LargeBlockBytes = 1 << 20;
+    // Blocks this large (backdrops being rasterised, read or uploaded) go back to the system when they are freed. Left
+    // to itself, the heap raises that bound to the largest block freed so far, and then keeps the pages of every later
+    // backdrop after it is uploaded. Smaller blocks stay in the heap: a bound of 1 MiB mapped and unmapped the pages
+    // of blocks that a match makes again and again, and halved how fast an undrawn match runs.
+    constexpr int LargeBlockBytes = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
 
     auto configuration = KW::GameConfiguration::Load(options.configFile);
