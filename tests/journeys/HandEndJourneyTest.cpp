@@ -172,11 +172,16 @@ const std::vector<int> LoserHand = CardsNamed("2h 3h 4h 9s 9h 9d Ad 4s 5d Kc");
 const std::vector<int> GinLoserHand = CardsNamed("2h 3h 4h 9s 9h 9c Ad 5c 6d Kh");
 const std::vector<int> GinHand = CardsNamed("As 2s 3s 4s 7h 7c 7d Tc Jc 8d");
 
+/// The player knocks after one draw from the stock, and the loser lays cards off on the player's melds.
+StackedDeal LayOffKnock() {
+    return {.player = CardsNamed("As 2s 3s 7h 7c 7d Tc Jc Qc 2d"),
+            .opponent = LoserHand,
+            .upCard = CardNamed("8s"),
+            .stock = CardsNamed("Kh")};
+}
+
 TEST_F(HandEndJourney, AKnockWithLayOffs) {
-    SitDown({.player = CardsNamed("As 2s 3s 7h 7c 7d Tc Jc Qc 2d"),
-             .opponent = LoserHand,
-             .upCard = CardNamed("8s"),
-             .stock = CardsNamed("Kh")});
+    SitDown(LayOffKnock());
     Server().ScriptBot({{Move::Kind::Pass}});
     const auto before = ServerScores();
     const int played = Me::Player.PlayCountBonusCounter;
@@ -194,10 +199,7 @@ TEST_F(HandEndJourney, AKnockWithLayOffs) {
 
 /// A connection that comes back after its table has gone is welcomed into a lobby, and no next hand comes.
 TEST_F(HandEndJourney, APlayerPutInALobbyBetweenHandsGoesBackToIt) {
-    SitDown({.player = CardsNamed("As 2s 3s 7h 7c 7d Tc Jc Qc 2d"),
-             .opponent = LoserHand,
-             .upCard = CardNamed("8s"),
-             .stock = CardsNamed("Kh")});
+    SitDown(LayOffKnock());
     Server().ScriptBot({{Move::Kind::Pass}});
     Pass();
     DrawFromStock();
