@@ -23,6 +23,7 @@ void Lobbies::UpdateList(const Dynamic& packet) {
 void Lobbies::UpdateLobby(const Dynamic& packet) {
     auto lobby = ToModel<Lobby>(packet);
     CurrentLobbyId = lobby.Id;
+    TableListLobbyId = lobby.Id;
     SetTables(lobby.TableList);
     UpdateListItem(std::move(lobby));
 }

@@ -102,6 +102,9 @@ public:
     /// Empty until the player is in a lobby.
     static inline std::string CurrentLobbyId;
     static inline std::vector<Table> CurrentLobbyTableList;
+    /// The lobby whose tables `CurrentLobbyTableList` holds: the one joined last. The current lobby differs from it
+    /// while the player looks at a lobby that they cannot afford, and so have not joined.
+    static inline std::string TableListLobbyId;
     /// Those with a free seat.
     static inline std::vector<Table> CurrentLobbyEligibleTableList;
 

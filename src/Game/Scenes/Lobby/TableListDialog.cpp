@@ -7,6 +7,7 @@
 #include "Game/Scripts/Lobby/TableList/TableListItem.h"
 #include "Game/Scripts/Lobby/TableList/TableListManager.h"
 #include "Game/Scripts/Lobby/TableList/TableListScroll.h"
+#include "Game/Scripts/Store/StoreManager.h"
 #include "Game/Scripts/Util/UI/UIScrollSnapRect.h"
 
 using namespace ui;
@@ -19,7 +20,7 @@ constexpr int Panels = 3;
 constexpr Vec2 CardSize{620, 420};
 constexpr Vec2 SeatSize{150, 236};
 constexpr float StripHeight = 84;
-/// Each answer starts the carousel at its first table again, so the list is asked for only now and then.
+/// Seconds between two requests for the list. Tables fill and empty slowly, and each answer costs the server a list.
 constexpr float PollPeriod = 8;
 
 /// The light behind the cards, in each stake level's colour from the lowest up.
@@ -163,13 +164,14 @@ void AddCarousel(Node& body, TableListManager& list) {
     }
     list.tableSlider = slider;
 
+    // Over the whole ring and its arrows: no card of the lobby shown before is left to sit at.
     Node& lock =
-        AddImage(place, "Locked", art::Rounded(30), Sized(CardSize + Vec2(40)), theme::Night.WithAlpha(0.8f)).GetNode();
+        AddImage(place, "Locked", art::Rounded(30), Filling({0, 0, 0, 0}), theme::Night.WithAlpha(0.85f)).GetNode();
     Node& disc = AddPlate(lock, "Disc", theme::Glass.Rounded(58).Rimmed(theme::Gold, 4),
                           At(Anchor::Center, {0, 60}, {116, 116}));
     AddIcon(disc, "lock", Sized({66, 66}), theme::Gold);
     AddLabel(lock, "Hint", Text("Lobby.locked"), theme::Strong.Shadowed(), Band(Anchor::Center, -60, 44));
-    lock.Add<Button>();
+    lock.Add<Button>().onClick.Add(list, [] { StoreManager::Show("lobbychange"); });
     lock.SetActive(false);
     list.locked = lock;
 }

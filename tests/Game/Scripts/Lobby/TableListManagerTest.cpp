@@ -25,12 +25,14 @@ protected:
         lobby->Params.MaxBet = 1'000;
         Lobbies::List = {lobby};
         Lobbies::CurrentLobbyId = "0";
+        Lobbies::TableListLobbyId = "0";
         Me::Player.Money = 5'000;
     }
     ~TableListManagerTest() override {
         Lobbies::List.clear();
         Lobbies::CurrentLobbyTableList.clear();
         Lobbies::CurrentLobbyId.clear();
+        Lobbies::TableListLobbyId.clear();
     }
 
     static Lobbies::Table Table(int id, std::optional<Player> seat0, std::optional<Player> seat1 = std::nullopt) {
@@ -69,9 +71,15 @@ protected:
 
 } // namespace
 
-TEST_F(TableListManagerTest, TheRingStartsAtTheFirstTableOnEveryRefresh) {
-    Open({Table(1, Someone(11)), Table(2, Someone(12)), Table(3, Someone(13)), Table(4, Someone(14)),
-          Table(5, Someone(15))});
+TEST_F(TableListManagerTest, AFreshListKeepsTheTableInTheMiddleOrItsPlaceWhenItHasGone) {
+    const auto tables = [this](std::vector<int> ids) {
+        std::vector<Lobbies::Table> list;
+        for (const int id : ids) {
+            list.push_back(Table(id, Someone(10 + id)));
+        }
+        return list;
+    };
+    Open(tables({1, 2, 3, 4, 5}));
     EXPECT_THAT(Showing(), ElementsAre(5, 1, 2));
     list.Scroll(true);
     Frames(2);
@@ -80,9 +88,19 @@ TEST_F(TableListManagerTest, TheRingStartsAtTheFirstTableOnEveryRefresh) {
     list.Scroll(false);
     Frames(2);
     EXPECT_THAT(Showing(), ElementsAre(4, 5, 1));
+
+    Lobbies::CurrentLobbyTableList = tables({6, 1, 2, 3, 4, 5});
     list.Refresh();
-    Seconds(1);
-    EXPECT_THAT(Showing(), ElementsAre(5, 1, 2));
+    Frames(2);
+    EXPECT_THAT(Showing(), ElementsAre(4, 5, 6)) << "the same table, where it now stands in the list";
+    Lobbies::CurrentLobbyTableList = tables({6, 1, 2, 3, 4});
+    list.Refresh();
+    Frames(2);
+    EXPECT_THAT(Showing(), ElementsAre(3, 4, 6)) << "its place, the last of the shorter list";
+    Lobbies::CurrentLobbyTableList = tables({7});
+    list.Refresh();
+    Frames(2);
+    EXPECT_THAT(Showing(), ElementsAre(0, 7, 0)) << "never a place beyond the tables listed";
 }
 
 TEST_F(TableListManagerTest, AShortListIsFilledWithTablesThatNobodySitsAt) {
@@ -107,8 +125,10 @@ TEST_F(TableListManagerTest, ALonePlayerSitsOnTheRightFacingTheFreeSeat) {
     EXPECT_EQ(full.seatNicks[1]->String(), "P42");
 }
 
-TEST_F(TableListManagerTest, ALobbyThePlayerCannotAffordIsLocked) {
+TEST_F(TableListManagerTest, ALobbyThePlayerCannotAffordIsLockedWithoutTheTablesOfTheLobbyJoinedLast) {
     Me::Player.Money = 100;
+    Lobbies::TableListLobbyId = "1";
     Open({Table(1, Someone(11))});
     EXPECT_TRUE(list.locked->ActiveSelf());
+    EXPECT_THAT(Showing(), ElementsAre(0, 0, 0));
 }

@@ -23,6 +23,7 @@ bool IsSeated(const std::optional<Player>& seat) {
 
 void TableListItem::Refresh(const Lobbies::Table* table) {
     _table = table ? std::optional(*table) : std::nullopt;
+    _lobbyId = Lobbies::TableListLobbyId;
     ShowCloth();
     if (!table) {
         tablePropsContainer->SetActive(false);
@@ -93,13 +94,12 @@ void TableListItem::SeatRefresh(int index, const Player* player) {
 }
 
 void TableListItem::Join() {
-    if (!_table) {
+    if (!_table || _lobbyId != Lobbies::CurrentLobbyId) {
         return;
     }
     if (Me::Player.Money < _table->Bet) {
         StoreManager::Show("jointable");
         return;
     }
-    LobbyManager::GotoExitState(
-        [lobbyId = Lobbies::CurrentLobbyId, id = _table->Id] { GameNetwork::SendSitDown(lobbyId, id, 0); });
+    LobbyManager::GotoExitState([lobbyId = _lobbyId, id = _table->Id] { GameNetwork::SendSitDown(lobbyId, id, 0); });
 }

@@ -47,10 +47,11 @@ public:
     PerSeat<Locale> seatMoney;
     PerSeat<Locale> seatLevels;
 
-    /// Null shows the loader.
+    /// Null shows the loader. A table belongs to the lobby whose list is held now.
     void Refresh(const Lobbies::Table* table);
     void SeatRefresh(int index, const Player* player);
-    /// Sits down, or opens the store for a player who cannot cover the bet.
+    /// Sits down, or opens the store for a player who cannot cover the bet. A table of a lobby other than the one on
+    /// show is no way in.
     void Join();
 
     const std::optional<Lobbies::Table>& Table() const { return _table; }
@@ -61,4 +62,5 @@ private:
     void HideSeats();
 
     std::optional<Lobbies::Table> _table;
+    std::string _lobbyId;
 };

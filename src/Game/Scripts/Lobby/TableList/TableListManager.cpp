@@ -28,6 +28,7 @@ bool CannotAfford(const Lobbies::Lobby::Parameters* lobby) {
 
 void TableListManager::OnOpen() {
     container->SetActive(true);
+    _shownLobby.clear();
     HideBackground();
     for (size_t i = 0; i < std::min(lobbyNameLabels.size(), Lobbies::List.size()); ++i) {
         lobbyNameLabels[i]->SetString(Lobbies::List[i]->Name);
@@ -72,18 +73,44 @@ void TableListManager::Refresh() {
     if (!IsOpen) {
         return;
     }
-    _tableList = Lobbies::CurrentLobbyTableList;
+    // A fresh list of the lobby on show replaces the cards where they stand; another lobby starts at its first table.
+    const bool inPlace = _shownLobby == Lobbies::CurrentLobbyId && _maskData.size() > 1;
+    const int centred = inPlace ? _maskData[1] : 0;
+    const int centredTable = inPlace ? _tableList[static_cast<size_t>(centred)].Id : 0;
+    _shownLobby = Lobbies::CurrentLobbyId;
+    const int listed = BuildRing();
+    // The table in the middle stays there; when it has gone, its place does, within the tables listed.
+    const auto found = std::ranges::find(_tableList, centredTable, &Lobbies::Table::Id);
+    CentreOn(centredTable != 0 && found != _tableList.end() ? static_cast<int>(found - _tableList.begin())
+                                                            : std::clamp(centred, 0, std::max(listed - 1, 0)));
+    if (inPlace) {
+        FillContent().Forget();
+    } else {
+        ShowLoadersThenFill().Forget();
+    }
+}
+
+int TableListManager::BuildRing() {
+    // The list held belongs to the lobby joined last, which is not the one on show when that one is out of reach.
+    _tableList.clear();
+    if (Lobbies::TableListLobbyId == Lobbies::CurrentLobbyId) {
+        _tableList = Lobbies::CurrentLobbyTableList;
+    }
+    const auto listed = static_cast<int>(_tableList.size());
     const int panels = std::max(tableSlider->NumberOfPanels(), 1);
     while (std::ssize(_tableList) < panels) {
         _tableList.emplace_back();
     }
-    // The first table in the middle, with the last on its left.
+    return listed;
+}
+
+void TableListManager::CentreOn(int index) {
+    // The table on the left of the middle first.
     const int n = static_cast<int>(_tableList.size());
-    _maskData = {n - 1};
-    for (int i = 0; std::ssize(_maskData) < std::ssize(tableListItemArray); ++i) {
-        _maskData.push_back(i % n);
+    _maskData.clear();
+    for (int k = 0; std::ssize(_maskData) < std::ssize(tableListItemArray); ++k) {
+        _maskData.push_back((index - 1 + k + n) % n);
     }
-    ShowLoadersThenFill().Forget();
 }
 
 Task<> TableListManager::ShowLoadersThenFill() {

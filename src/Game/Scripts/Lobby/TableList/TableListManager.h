@@ -17,7 +17,8 @@ class TableListScroll;
 class UIScrollSnapRect;
 
 /// The table browser: a pager of lobbies over a carousel of the current lobby's tables, which it asks the server for
-/// again and again while it is open. Every answer starts the carousel at the first table.
+/// again and again while it is open. An answer for the lobby on show refills the cards in place, keeping the table in
+/// the middle where it is; another lobby starts at its first table.
 class TableListManager final : public DialogBase {
 public:
     /// One card on each panel of the table slider, in the same order.
@@ -36,7 +37,7 @@ public:
     /// Tells the player that the table has filled up.
     Ref<ErrorPulse> errorPanel;
 
-    /// Refills the cards from the current lobby's tables, with a short show of the loaders first.
+    /// Refills the cards from the current lobby's tables; a lobby new to the cards shows the loaders first.
     void Refresh();
     void OnErrorTableFull();
     /// The lobby slider turned to another page.
@@ -59,11 +60,17 @@ private:
     Task<> FillContent();
     Task<> ShowLoaders();
     Task<> JoinAfterPause(int id, CancellationToken token);
+    /// Returns how many of its tables were listed; empty ones make up the rest.
+    int BuildRing();
+    /// The table at that index of the ring goes in the middle.
+    void CentreOn(int index);
     void RefreshPanel(int panelIndex, int dataIndex);
     void ShowLobbyBackground(int lobby);
 
     std::vector<Lobbies::Table> _tableList;
     std::vector<int> _maskData;
+    /// The lobby that the cards were last filled for.
+    std::string _shownLobby;
     /// The lobby change that is waiting to be sent.
     CancellationSource _cts;
     CancellationSource _polling;
