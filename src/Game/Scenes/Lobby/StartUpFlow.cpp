@@ -29,8 +29,8 @@ constexpr Vec2 BubbleSize{720, 270};
 constexpr float ButtonRoom = 130;
 const Spot GuideSpot = At(Anchor::BottomLeft, {150, 0}, GuideFigure::Size);
 const Spot BubbleSpot = At(Anchor::Left, {480, 120}, BubbleSize);
-/// Exactly over the lobby's settings button, so that the dimmed corner shows no edge of it beside the close.
-const Spot CloseSpot = At(Anchor::TopRight, {-theme::Margin, -26}, {80, 84});
+/// Over the lobby's corner buttons, so that the dimmed corner shows no edge of them beside it.
+const Spot SkipSpot = At(Anchor::TopRight, {-theme::Margin, -26}, {290, 84});
 
 Text Entry(std::string_view name) {
     return Text("Tutorial", name);
@@ -95,7 +95,9 @@ Tutorial& BuildTutorial(Node& parent, const LobbyLayout& lobby) {
     glow.GetNode().SetActive(false);
     tutorial.playNowButtonHighlighter = glow;
 
-    AddCloseButton(stage.container, CloseSpot).onClick.Add(tutorial, &DialogBase::Close);
+    // Says what it does: the guide leaves for good.
+    AddButton(stage.container, "CloseButton", "close", Entry("skip"), Tone::Glass, SkipSpot)
+        .onClick.Add(tutorial, &DialogBase::Close);
     return tutorial;
 }
 

@@ -34,6 +34,8 @@ void Tutorial::OnClose() {
     container->SetActive(false);
     _helloSequence.Stop();
     IdleAnimations(false);
+    // A player who waves the greeting away has seen it: it must not come back, nor stand before the bonus guide.
+    Me::SetPlayedTutorial(true);
 }
 
 void Tutorial::SetPlayNowButton() {

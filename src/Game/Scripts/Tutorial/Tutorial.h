@@ -13,7 +13,7 @@ class Label;
 class Locale;
 
 /// The first greeting: the guide counts down from five, or is waved on, and then offers a first game with the number
-/// of players online.
+/// of players online. Its play-now button and its closing both retire it.
 class Tutorial final : public DialogBase {
 public:
     Ref<CanvasGroup> girlParts;
