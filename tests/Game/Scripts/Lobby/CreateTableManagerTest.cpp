@@ -7,6 +7,7 @@
 #include "Corvane/Model/Lobbies.h"
 #include "Corvane/Model/Me.h"
 #include "Game/Scenes/Lobby/CreateTableDialog.h"
+#include "Game/Scripts/Util/UI/ErrorPulse.h"
 #include "Platform/Data/Preferences.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/TextInput.h"
@@ -36,22 +37,27 @@ TEST(CreateTableManager, ProposesATenthOfTheMoneyInWholeMinimumBetsWithinTheLimi
     }
 }
 
-TEST(CreateTableManager, ReadsABetWithAnyGroupSeparatorAndNothingElse) {
+TEST(CreateTableManager, ReadsWholeChipsWithGroupSeparatorsBetweenThreeDigitsAndNothingElse) {
     const struct {
         std::string_view text;
-        int64_t bet;
+        std::optional<int64_t> bet;
     } cases[] = {
         {"2,750", 2'750},
-        {"2.750", 2'750},
-        {"2 750", 2'750},
+        {" 2 750 ", 2'750},
         {"1\u00a0234\u00a0567", 1'234'567},
         {"12'000", 12'000},
         {"9999999", 9'999'999},
-        {"letters", 0},
-        {"12k", 0},
-        {"-500", 0},
-        {"", 0},
         {"99999999999999999999999", std::numeric_limits<int64_t>::max()},
+        {"1.5", std::nullopt},
+        {"2.750", std::nullopt},
+        {"27,50", std::nullopt},
+        {"2,7500", std::nullopt},
+        {",750", std::nullopt},
+        {"750,", std::nullopt},
+        {"abc99999", std::nullopt},
+        {"12k", std::nullopt},
+        {"-500", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(Manager::ReadBet(test.text), test.bet) << test.text;
@@ -120,14 +126,24 @@ TEST_F(CreateTableDialogTest, OffersTheLobbysScoresAndFallsBackToTheFirstForOneI
     EXPECT_EQ(dialog.GetScore(), 100) << "the closing stored the score that was chosen";
 }
 
-TEST_F(CreateTableDialogTest, ATypedBetIsReadWithItsSeparatorsAndKeptWithinTheLimits) {
+TEST_F(CreateTableDialogTest, ATypedBetIsKeptWithinTheLimitsAndOneThatIsNoWholeNumberIsRefusedInWords) {
     EnterLobby("100");
     dialog.TestOpen();
     Seconds(0.5);
-    for (const auto& [typed, bet] : std::vector<std::pair<std::string, int64_t>>{
-             {"2,750", 2'750}, {"9,999,999", 5'000}, {"letters", 100}, {"1.500", 1'500}}) {
-        dialog.OnBetEndEdit(typed);
-        EXPECT_EQ(dialog.Bet(), bet) << typed;
-        EXPECT_EQ(Manager::ReadBet(dialog.inputField->String()), bet) << "shown as " << dialog.inputField->String();
+    const struct {
+        std::string typed;
+        int64_t bet;
+        bool refused;
+    } cases[] = {
+        {"2,750", 2'750, false}, {"9,999,999", 5'000, false}, {"1.5", 5'000, true},
+        {"40", 100, false},      {"letters", 100, true},
+    };
+    for (const auto& test : cases) {
+        dialog.betError->Hide();
+        dialog.OnBetEndEdit(test.typed);
+        EXPECT_EQ(dialog.Bet(), test.bet) << test.typed;
+        EXPECT_EQ(Manager::ReadBet(dialog.inputField->String()), test.bet)
+            << "shown as " << dialog.inputField->String();
+        EXPECT_EQ(dialog.betError->IsPlaying(), test.refused) << test.typed;
     }
 }

@@ -11,6 +11,8 @@
 #include "Game/Scripts/Store/StoreManager.h"
 #include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Util/Locale.h"
+#include "Game/Scripts/Util/UI/ErrorPulse.h"
+#include "Platform/Base/Parsing.h"
 #include "Platform/Data/Preferences.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/TextInput.h"
@@ -23,17 +25,20 @@ constexpr float SlideTime = 0.15f;
 constexpr float AwayX = 980;
 /// A proposed bet is a tenth of the player's money.
 constexpr std::int64_t MoneyShare = 10;
+constexpr float BetErrorHold = 2.5f;
 
-/// Group separators that a bet may have been shown with: comma, full stop, apostrophe, spaces and thin spaces.
-bool IsSeparator(std::string_view text, size_t at, size_t& length) {
-    for (const std::string_view separator : {",", ".", "'", " ", "\u00a0", "\u202f", "\u2019"}) {
+/// Group separators that a bet may have been shown or typed with: comma, apostrophe, spaces and thin spaces. A full
+/// stop is none of them: "1.5" is no whole number of chips.
+size_t SeparatorAt(std::string_view text, size_t at) {
+    for (const std::string_view separator : {",", "'", " ", "\u00a0", "\u202f", "\u2019"}) {
         if (text.substr(at, separator.size()) == separator) {
-            length = separator.size();
-            return true;
+            return separator.size();
         }
     }
-    return false;
+    return 0;
 }
+
+constexpr size_t GroupDigits = 3;
 
 std::int64_t Clamped(std::int64_t bet, const Lobbies::Lobby::Parameters& lobby) {
     return std::max(lobby.MinBet, std::min(bet, std::max(lobby.MinBet, lobby.MaxBet)));
@@ -52,23 +57,33 @@ std::int64_t CreateTableManager::ProposedBet(std::int64_t money, std::int64_t mi
     return std::max(minBet, std::min(bet, std::max(minBet, maxBet)));
 }
 
-std::int64_t CreateTableManager::ReadBet(std::string_view text) {
+std::optional<std::int64_t> CreateTableManager::ReadBet(std::string_view text) {
+    text = Trimmed(text);
+    // Digits in groups: the first of one to three digits, each after a separator of exactly three.
     std::string digits;
+    size_t group = 0;
+    bool grouped = false;
     for (size_t at = 0; at < text.size();) {
-        size_t length = 1;
-        if (text[at] >= '0' && text[at] <= '9') {
-            digits += text[at];
-        } else if (!IsSeparator(text, at, length)) {
-            return 0;
+        if (const size_t separator = SeparatorAt(text, at); separator > 0) {
+            if (group == 0 || group > GroupDigits || (grouped && group != GroupDigits)) {
+                return std::nullopt;
+            }
+            grouped = true;
+            group = 0;
+            at += separator;
+        } else if (text[at] >= '0' && text[at] <= '9') {
+            digits += text[at++];
+            ++group;
+        } else {
+            return std::nullopt;
         }
-        at += length;
+    }
+    if (digits.empty() || (grouped && group != GroupDigits)) {
+        return std::nullopt;
     }
     std::int64_t bet = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), bet);
-    if (error == std::errc::result_out_of_range) {
-        return std::numeric_limits<std::int64_t>::max();
-    }
-    return error == std::errc{} && end == digits.data() + digits.size() ? bet : 0;
+    return error == std::errc::result_out_of_range ? std::numeric_limits<std::int64_t>::max() : bet;
 }
 
 void CreateTableManager::OnOpen() {
@@ -128,9 +143,17 @@ void CreateTableManager::ShowBet(std::int64_t bet) {
 }
 
 void CreateTableManager::OnBetEndEdit(const std::string& newValue) {
+    const std::optional<std::int64_t> typed = ReadBet(newValue);
+    if (!typed) {
+        // The bet that stood is shown again, with the reason.
+        ShowBet(_bet);
+        if (betError) {
+            betError->Play(Text("CreateTable.wholeChips"), BetErrorHold);
+        }
+        return;
+    }
     const auto* lobby = CurrentParams();
-    const std::int64_t typed = ReadBet(newValue);
-    ShowBet(lobby ? Clamped(typed, *lobby) : typed);
+    ShowBet(lobby ? Clamped(*typed, *lobby) : *typed);
 }
 
 int CreateTableManager::GetScore() const {

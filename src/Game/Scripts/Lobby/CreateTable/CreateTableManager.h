@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ class Toggle;
 class ToggleGroup;
 } // namespace engine
 
+class ErrorPulse;
 class Locale;
 
 /// A table of the player's own in the current lobby: a bet inside the lobby's range, a target score and four rules.
@@ -46,6 +48,8 @@ public:
     Ref<Toggle> rushToggle;
     Ref<Toggle> jokerToggle;
     Ref<TextInput> inputField;
+    /// Tells the player why a typed bet was refused.
+    Ref<ErrorPulse> betError;
     /// The lobby's limits, beside the bet. Optional.
     Ref<Locale> betRangeLabel;
     /// Slides in from the right.
@@ -64,8 +68,9 @@ public:
 
     /// The bet that the player's money suggests in a lobby with these limits.
     static std::int64_t ProposedBet(std::int64_t money, std::int64_t minBet, std::int64_t maxBet);
-    /// Reads a bet as it was typed or shown, with group separators of any kind; anything else reads as 0.
-    static std::int64_t ReadBet(std::string_view text);
+    /// Reads a bet as it was typed or shown: whole chips, with or without group separators between each three digits.
+    /// Anything else, a decimal point too, is no bet.
+    static std::optional<std::int64_t> ReadBet(std::string_view text);
 
 private:
     void OnOpen() override;
