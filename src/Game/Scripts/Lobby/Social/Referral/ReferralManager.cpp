@@ -98,9 +98,13 @@ void ReferralManager::OnRedeemSubmit() {
     }
     std::string code(Trimmed(inputField->String()));
     std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::toupper(letter); });
-    if (!code.empty()) {
-        Submit(this, std::move(code)).Forget();
+    if (code.empty()) {
+        // A press with nothing typed is answered too.
+        successPanel->Hide();
+        errorPanel->Play(Text("Referral.noCode"), ErrorHold);
+        return;
     }
+    Submit(this, std::move(code)).Forget();
 }
 
 Task<> ReferralManager::Submit(Ref<ReferralManager> dialog, std::string code) {
