@@ -8,6 +8,7 @@
 #include "Game/Scenes/Lobby/StartUpFlow.h"
 #include "Game/Scenes/Profile/ProfileDialog.h"
 #include "Game/Scenes/Rewards/LobbyRewards.h"
+#include "Game/Scenes/Rewards/RewardParts.h"
 #include "Game/Scenes/Settings/SettingsDrawer.h"
 #include "Game/Scenes/Shared/Curtain.h"
 #include "Game/Scenes/Social/ChatDialog.h"
@@ -23,6 +24,7 @@
 #include "Game/Scripts/Lobby/States/LevelUpState.h"
 #include "Game/Scripts/Lobby/States/LobbyExitState.h"
 #include "Game/Scripts/Util/Locale.h"
+#include "Game/Scripts/Util/UI/ErrorPulse.h"
 
 namespace {
 
@@ -111,6 +113,9 @@ void BuildLobbyScene(Node& root) {
     BuildLeaderBoardDialog(lobby);
     lobby.manager->privateMessageManager = BuildChatDialog(*lobby.dialogs);
     BuildRequestBanners(*lobby.toasts, StageSpot());
+    ErrorPulse& notice = ui::AddErrorToast(*lobby.toasts, {});
+    notice.GetNode().SetName("LobbyNotice");
+    lobby.manager->notice = notice;
     BuildProfileDialog(lobby);
     BuildSettingsDrawer(lobby);
 }

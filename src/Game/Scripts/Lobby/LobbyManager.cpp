@@ -23,10 +23,17 @@
 #include "Game/Scripts/Store/StoreManager.h"
 #include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Util/Locale.h"
+#include "Game/Scripts/Util/UI/ErrorPulse.h"
 #include "Game/Scripts/Util/UI/UINotificationBadge.h"
 #include "Platform/Services/Services.h"
 
 namespace {
+
+/// Seconds that a notice stays, long enough to read a line twice.
+constexpr float NoticeHold = 3;
+/// Real seconds that a kept invitation is shown for. The server holds an invited seat for 45 s; this leaves the player
+/// time to sit down.
+constexpr double InvitationLife = 40;
 
 LobbyStateBase* FindState(const Node& node, int stateID) {
     for (const auto& component : node.Components()) {
@@ -118,6 +125,11 @@ void LobbyManager::SendPlayNow(bool withBot) {
         StoreManager::Show("playnow");
         return;
     }
+    // The server would seat the player in the lobby joined last, which is not the one on show.
+    if (const auto shown = Lobbies::CurrentLobby(); shown && Me::Player.Money < shown->Params.MinBet) {
+        Tell(Text("Lobby.cannotAfford").WithValues({shown->Name, shown->Params.MinBet}));
+        return;
+    }
     const Dynamic parameters = withBot ? Dynamic{{"noShuffle", true}, {"bot", 0}} : Dynamic{};
     TableManager::Source = "playnow";
     _GotoExitState([parameters] { GameNetwork::SendPlayNow(parameters); });
@@ -169,8 +181,23 @@ void LobbyManager::OnUpdateMe(const std::optional<std::string>& reason) {
     }
 }
 
+void LobbyManager::Tell(Text message) {
+    if (notice) {
+        notice->Play(std::move(message), NoticeHold);
+    }
+}
+
+void LobbyManager::TellTableFull() {
+    if (tableListManager && tableListManager->IsOpen) {
+        tableListManager->OnErrorTableFull();
+    } else {
+        Tell(Text("TableList.full"));
+    }
+}
+
 void LobbyManager::OnError(const GameNetworkError& error) {
-    if (error.Type == GameNetwork::ErrTableFull && tableListManager) {
+    // While the lobby is being left, the curtain would hide the message: the way back tells it.
+    if (error.Type == GameNetwork::ErrTableFull && tableListManager && !IsLeaving()) {
         tableListManager->OnErrorTableFull();
     }
     if (error.Type == GameNetwork::ErrMonthlyLimit && profileCard) {
@@ -247,7 +274,28 @@ void LobbyManager::OnUpdateBonus(const std::string& id, const Dynamic* /*informa
 }
 
 void LobbyManager::OnNotification(const Notification& notification) {
-    if (LobbyStateBase* state = CurrentState()) {
+    LobbyStateBase* state = CurrentState();
+    if (notification.Type == Notification::NotificationType::TableInvite && state != idleState.Get()) {
+        // A newer invitation to the same table stands for the older one.
+        const auto table = [](const Notification& invitation) {
+            return invitation.TableInvite ? invitation.TableInvite->Location : std::nullopt;
+        };
+        std::erase_if(_keptInvitations,
+                      [&](const KeptInvitation& kept) { return table(kept.invitation) == table(notification); });
+        _keptInvitations.push_back({notification, Time::Real()});
+        return;
+    }
+    if (state) {
         state->OnNotification(notification);
     }
+}
+
+std::vector<Notification> LobbyManager::TakeKeptInvitations() {
+    std::vector<Notification> valid;
+    for (KeptInvitation& kept : std::exchange(_keptInvitations, {})) {
+        if (Time::Real() - kept.arrival < InvitationLife) {
+            valid.push_back(std::move(kept.invitation));
+        }
+    }
+    return valid;
 }

@@ -4,8 +4,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Corvane/Model/Friends.h"
+#include "Corvane/Model/Notification.h"
 #include "Game/Scripts/Lobby/States/LobbyStateBase.h"
 #include "Game/Scripts/StateMachine/StateMachine.h"
 
@@ -14,6 +16,7 @@ struct Request;
 }
 
 class BonusManager;
+class ErrorPulse;
 class FriendsManager;
 class LobbyBoxes;
 class LobbyExitState;
@@ -47,6 +50,8 @@ public:
     Ref<Locale> availableMissionsLocale;
     Ref<Locale> availableMissionsLocaleTutorial;
     Ref<Locale> playNowOnlinePlayersLocale;
+    /// A short message over the lobby and its dialogs.
+    Ref<ErrorPulse> notice;
 
     /// Covers the scene and then runs `command`, which asks the server for a table. Does nothing outside the lobby, or
     /// while it is being left.
@@ -62,7 +67,12 @@ public:
     Ref<LobbyStateBase> SetupFlowStates();
     /// Drops the step that is running and returns the state that follows it.
     Ref<LobbyStateBase> GetNextFlowState();
+    /// Plays in the lobby on show. One that the player cannot afford is not left for another without a word.
     void SendPlayNow(bool withBot = false);
+    /// Shows the message in the notice, when the scene has one.
+    void Tell(Text message);
+    /// Where the player tried to sit down: over the table list when it is open.
+    void TellTableFull();
     /// Signs in and connects, unless this process has had a connection.
     Task<> Login();
 
@@ -81,7 +91,10 @@ public:
     void OnRemoveFriend() { OnUpdateFriendList(); }
     void OnUpdateMission();
     void OnUpdateBonus(const std::string& id, const Dynamic* information);
+    /// Only the idle lobby shows toasts. An invitation that comes while it is not current is kept for it.
     void OnNotification(const Notification& notification);
+    /// The kept invitations that still hold their seat, oldest first; none are kept afterwards.
+    std::vector<Notification> TakeKeptInvitations();
     void OnRequest(const Request& /*request*/) {}
 
 private:
@@ -94,4 +107,11 @@ private:
 
     /// The head is the step that is running.
     std::deque<Ref<LobbyStateBase>> _lobbyFlowStates;
+
+    struct KeptInvitation {
+        Notification invitation;
+        /// Real seconds.
+        double arrival = 0;
+    };
+    std::vector<KeptInvitation> _keptInvitations;
 };

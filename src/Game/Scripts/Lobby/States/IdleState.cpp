@@ -20,6 +20,9 @@ Task<> IdleState::Enter() {
     if (lobbyBoxes) {
         lobbyBoxes->Refresh();
     }
+    for (const Notification& invitation : GetLobbyManager()->TakeKeptInvitations()) {
+        OnNotification(invitation);
+    }
     co_await NextFrame();
 }
 

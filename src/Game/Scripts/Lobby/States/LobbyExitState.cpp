@@ -21,11 +21,11 @@ Task<> LobbyExitState::Enter() {
 
 Task<> LobbyExitState::AwaitAnswer() {
     co_await Delay(waitDuration, cts.Token());
-    FallBack();
+    FallBack(Outcome::NoAnswer);
 }
 
 void LobbyExitState::OnUpdateLobby() {
-    FallBack();
+    FallBack(Outcome::KeptInLobby);
 }
 
 void LobbyExitState::OnUpdateTable() {
@@ -36,16 +36,36 @@ void LobbyExitState::OnUpdateTable() {
 
 void LobbyExitState::OnError(const GameNetworkError& error) {
     if (error.Type == GameNetwork::ErrTableFull && _commandSent) {
-        FallBack();
+        FallBack(Outcome::TableFull);
     }
 }
 
-void LobbyExitState::FallBack() {
+void LobbyExitState::FallBack(Outcome outcome) {
     cts.Cancel();
-    stateMachine->ChangeState(GetLobbyManager()->idleState);
-    sceneLoader->Enter();
+    LobbyManager& manager = *GetLobbyManager();
+    // Dialogs that were open when the player left are open still, and the lobby is back in their state.
+    stateMachine->ChangeState(DialogBase::DialogCount() > 0 ? manager.dialogState : manager.idleState);
+    UncoverAndTell(outcome).Forget();
     AudioManager::PlayMusic();
     if (_commandSent) {
         onFallBack();
+    }
+}
+
+Task<> LobbyExitState::UncoverAndTell(Outcome outcome) {
+    const Ref<LobbyManager> manager = GetLobbyManager();
+    co_await sceneLoader->Enter();
+    if (!manager) {
+        co_return;
+    }
+    switch (outcome) {
+    case Outcome::NoAnswer:
+        manager->Tell(Text("Lobby.noAnswer"));
+        break;
+    case Outcome::TableFull:
+        manager->TellTableFull();
+        break;
+    case Outcome::KeptInLobby:
+        break;
     }
 }

@@ -25,8 +25,12 @@ public:
     void OnError(const GameNetworkError& error) override;
 
 private:
+    /// Why the lobby came back, which the player is told once the curtain is up.
+    enum class Outcome { KeptInLobby, NoAnswer, TableFull };
+
     Task<> AwaitAnswer();
-    void FallBack();
+    void FallBack(Outcome outcome);
+    Task<> UncoverAndTell(Outcome outcome);
 
     bool _commandSent = false;
 };
