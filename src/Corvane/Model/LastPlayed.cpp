@@ -24,7 +24,15 @@ std::shared_ptr<Friends::Friend> LastPlayed::Find(int id) {
 
 void LastPlayed::Add(const std::optional<Player>& player) {
     const int limit = Corvane::Configuration().lastPlayedStoreLimit;
-    if (!player || limit < 1 || Find(player->Id)) {
+    if (!player || limit < 1) {
+        return;
+    }
+    if (const auto listed = Find(player->Id)) {
+        // Played again: the newest game is the one to tell of, and the opponent leads the list.
+        listed->StoredLastPlayed = DateTime::Now().ToInvariantText();
+        std::erase(_list, listed);
+        _list.insert(_list.begin(), listed);
+        Save();
         return;
     }
     auto entry = std::make_shared<Friends::Friend>();

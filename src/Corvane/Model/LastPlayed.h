@@ -13,7 +13,7 @@ public:
 
     static const KW::Friends::FriendList& List();
 
-    /// An opponent who is listed already stays where they are.
+    /// An opponent who is listed already moves to the front, with the time of this game.
     static void Add(const std::optional<KW::Player>& player);
     /// Takes the relation in the server's form, as `Friend::SetRelation` does.
     static void UpdateStatusById(int id, KW::Relation relation);

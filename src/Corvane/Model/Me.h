@@ -110,7 +110,6 @@ public:
     float GameDurationAsMinute = 0;
 
     int LobbyAdShownCount = 0;
-    DateTime LastLobbyAdShownTime;
 
     /// The piggy bank.
     int PlayCountBonusCounter = 0;
@@ -153,11 +152,14 @@ public:
     static void SetLastRateShowTime(DateTime time) { SetDateTime(RateShowKey, time); }
     static DateTime LastStayUpToDateShowTime() { return GetDateTime(StayUpToDateShowKey); }
     static void SetLastStayUpToDateShowTime(DateTime time) { SetDateTime(StayUpToDateShowKey, time); }
+    /// The lobby's last video: its wait outlasts a restart.
+    static DateTime LastLobbyAdShownTime() { return GetDateTime(LobbyAdShowKey); }
+    static void SetLastLobbyAdShownTime(DateTime time) { SetDateTime(LobbyAdShowKey, time); }
 
     /// Whether one of the values above is stored under that key.
     static bool IsPreferenceKey(std::string_view key) {
         return key == GameCountKey || key == TutorialKey || key == DailyBonusTutorialKey ||
-               key == MissionsTutorialKey || key == RateShowKey || key == StayUpToDateShowKey;
+               key == MissionsTutorialKey || key == RateShowKey || key == StayUpToDateShowKey || key == LobbyAdShowKey;
     }
 
 private:
@@ -167,6 +169,7 @@ private:
     static constexpr std::string_view MissionsTutorialKey = "missions_tutorial_check";
     static constexpr std::string_view RateShowKey = "lastshowrate";
     static constexpr std::string_view StayUpToDateShowKey = "laststayuptodate";
+    static constexpr std::string_view LobbyAdShowKey = "lastlobbyad";
 
     void RecountStreaks();
 

@@ -130,6 +130,6 @@ bool RemoteConfig::ReferralAvailable() const {
 
 int RemoteConfig::LobbyAdRem() const {
     const std::int64_t remaining =
-        AdConfigCollection().Lobby.IntervalInSeconds() - Whole(SecondsSince(Me::Player.LastLobbyAdShownTime));
+        AdConfigCollection().Lobby.IntervalInSeconds() - Whole(SecondsSince(Me::LastLobbyAdShownTime()));
     return std::max(Whole(static_cast<double>(remaining)), 0);
 }

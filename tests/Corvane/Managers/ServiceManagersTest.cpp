@@ -131,7 +131,10 @@ TEST_F(ServiceManagersTest, PromptsAreDueByLevelStreakAndInterval) {
     EXPECT_EQ(config.LobbyAdRem(), 0);
 
     Me::SetLastRateShowTime(DateTime::Now());
-    Me::LastSpecialOfferShowTime = me.LastLobbyAdShownTime = DateTime::Now();
+    Me::LastSpecialOfferShowTime = DateTime::Now();
+    Me::SetLastLobbyAdShownTime(DateTime::Now());
+    // As a restart reads them: the video's wait is kept on the device.
+    Preferences::Reload();
     EXPECT_EQ(config.LobbyAdRem(), 600);
     Time::Skip(179.5);
     EXPECT_FALSE(config.ShowSpecialOffers() || config.ShowRate());

@@ -209,23 +209,28 @@ TEST_F(LastPlayedTest, KeepsTheNewestInTheStoredForm) {
     SetClock("EET-2");
     Preferences::SetString("__lastplayed__", "damaged");
     Config().lastPlayedStoreLimit = 2;
-    for (const int id : {1, 2, 3, 2}) {
+    for (const int id : {1, 2, 3}) {
         LastPlayed::Add(Player{.Id = id, .Nick = "Ada", .AvatarId = 5});
     }
     LastPlayed::UpdateStatusById(2, Relation::RespondToRequest);
+    MainLoop::Step(15 * 60);
+    // Played again: in front, with the time of the new game and the relation kept.
+    LastPlayed::Add(Player{.Id = 2, .Nick = "Ada", .AvatarId = 5});
     Preferences::Reload();
     LastPlayed::Load();
 
     EXPECT_THAT(
         Preferences::GetString("__lastplayed__"),
         testing::StartsWith(
-            R"([{"id":3,"fbid":0,"name":"Ada","avatar":5,"money":0,"level":0,"rel":4,"country":null,"channel":0,)"
-            R"("unreadcount":0,"login":0,"StoredLastPlayed":"12/20/2026 05:10:24","WinCount":1,"LostCount":0,)"
-            R"("online":false,"loc":null},{"id":2,)"));
+            R"([{"id":2,"fbid":0,"name":"Ada","avatar":5,"money":0,"level":0,"rel":3,"country":null,"channel":0,)"
+            R"("unreadcount":0,"login":0,"StoredLastPlayed":"12/20/2026 05:25:24","WinCount":1,"LostCount":0,)"
+            R"("online":false,"loc":null},{"id":3,)"));
+    EXPECT_THAT(Each(LastPlayed::List(), &Friends::Friend::Id), ElementsAre(2, 3));
     EXPECT_THAT(Each(LastPlayed::List(), &Friends::Friend::Relation),
-                ElementsAre(Relation::None, Relation::RequestSent));
-    MainLoop::Step(179);
-    EXPECT_EQ(LastPlayed::List()[0]->LastPlayed(), 2);
+                ElementsAre(Relation::RequestSent, Relation::None));
+    MainLoop::Step(4 * 60 + 59);
+    EXPECT_EQ(LastPlayed::List()[0]->LastPlayed(), 4);
+    EXPECT_EQ(LastPlayed::List()[1]->LastPlayed(), 19);
     EXPECT_EQ(Friends::Friend().LastPlayed(), -1);
 }
 

@@ -41,7 +41,7 @@ Task<> AdBonusManager::Claim() {
     const auto bonus = Bonus::Find(BonusId);
     const std::int64_t reward = bonus && !bonus->items.empty() ? bonus->items.front().Money : 0;
     AnalyticEvents::Source(AnalyticEvents::ItemType::Ad, AnalyticEvents::ItemId::LobbyAd, static_cast<double>(reward));
-    Me::Player.LastLobbyAdShownTime = DateTime::Now();
+    Me::SetLastLobbyAdShownTime(DateTime::Now());
     ++Me::Player.LobbyAdShownCount;
 
     GameNetwork::SendPlayerEvent("BonusClaim", BonusId, Claims::AdZone);
