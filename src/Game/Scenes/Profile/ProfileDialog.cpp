@@ -174,6 +174,7 @@ void AddSkill(ProfileCard& card, Node& column) {
     };
     card.skillGinnerObjects = addStyle("ginner", theme::Gold);
     card.skillKnockerObjects = addStyle("knocker", theme::Green);
+    card.skillUnknownObjects = addStyle("noStyle", theme::TextSoft);
     card.skillRatioLocaleText =
         LocaleOf(AddLabel(tile, "Ratio", Text("Profile.ratio").With(0), theme::Strong, dialSpot));
     AddLabel(tile, "Caption", Text("Profile.style"), theme::Caption.Sized(21).Left(),

@@ -118,9 +118,13 @@ void ProfileCard::SetupProfile(const Profile& profile) {
     skillRatioLocaleText->Set(profile.SkillRatio());
     skillGinCountLocaleText->Set(profile.GinCount);
     skillKnockCountLocaleText->Set(profile.KnockCount);
+    // No style shows before the first hand that the player has ended.
+    const bool known = profile.GinCount > 0 || profile.KnockCount > 0;
     const bool ginner = profile.GinCount >= profile.KnockCount;
-    SetAllActive(skillGinnerObjects, ginner);
-    SetAllActive(skillKnockerObjects, !ginner);
+    SetAllActive(skillGinnerObjects, known && ginner);
+    SetAllActive(skillKnockerObjects, known && !ginner);
+    SetAllActive(skillUnknownObjects, !known);
+    skillRatioLocaleText->GetNode().SetActive(known);
     avatar->SetId(profile.AvatarId());
     nickInputText->SetString(profile.Nick());
     flagImage->SetCountry(profile.Country);

@@ -52,6 +52,8 @@ public:
     Ref<FlagImage> flagImage;
     std::vector<Ref<Node>> skillKnockerObjects;
     std::vector<Ref<Node>> skillGinnerObjects;
+    /// In their place, with the ratio, while the player has neither gone gin nor knocked.
+    std::vector<Ref<Node>> skillUnknownObjects;
     Ref<Locale> skillRatioLocaleText;
     Ref<Locale> skillGinCountLocaleText;
     Ref<Locale> skillKnockCountLocaleText;
