@@ -1,3 +1,5 @@
+#include <set>
+
 #include "LocalServer/ServerTest.h"
 
 namespace server {
@@ -104,6 +106,19 @@ TEST_F(Social, HousePlayersAcceptAnswerInviteAndFillTheBoards) {
     EXPECT_EQ(boards["daily"].Items().size(), 50U);
     EXPECT_GT(boards["general"].Items()[0]["money"].ToLong(), boards["general"].Items()[1]["money"].ToLong());
     EXPECT_TRUE(boards["xp"].Items().at(0)["money"].IsNull());
+}
+
+TEST_F(Social, EveryHousePlayerWearsAFaceThatGoesWithTheName) {
+    // The client's figures: the odd ones are women's, the even ones men's, and the fourteenth is either.
+    const std::set<std::string> women{
+        "Isolde", "Octavia", "Beatrix", "Ximena", "Yasmin", "Freya", "Celeste", "Ingrid", "Odette", "Priya",
+        "Noor",   "Saskia",  "Amara",   "Wren",   "Elodie", "Leila", "Mirela",  "Hazel",  "Junia",  "Delphine",
+        "Signe",  "Clover",  "Zainab",  "Maeve",  "Poppy",  "Lotte", "Rosalie", "Tilda",  "Imani",  "Greta"};
+    for (int id = 1; id <= 60; ++id) {
+        const int figure = controls.Avatar(id) % 18;
+        EXPECT_NE(figure, 14) << controls.Name(id);
+        EXPECT_EQ(figure % 2 == 1, women.contains(controls.Name(id))) << controls.Name(id) << " wears " << figure;
+    }
 }
 
 TEST_F(Social, AReferralPaysBothOnceAndMakesFriends) {

@@ -29,6 +29,30 @@ constexpr std::string_view Names[HousePlayers::Count] = {
 
 constexpr std::string_view Countries[] = {"GB", "DE", "US", "IT", "CA", "NL", "FR", "MX", "SE", "TR", "BR", "NO", "JP"};
 
+/// The client draws the avatars from a wardrobe of this many figures, in turn: the odd ones with long hair and lashes,
+/// the even ones without, but for one that has both a moustache and curls.
+constexpr int Figures = 18;
+constexpr int EitherFigure = 14;
+
+/// The names above take turns, a man's first.
+bool HasMansName(int id) {
+    return id % 2 == 1;
+}
+
+bool Suits(int avatar, int id) {
+    const int figure = avatar % Figures;
+    return figure != EitherFigure && (figure % 2 == 0) == HasMansName(id);
+}
+
+/// A face that goes with the name.
+int AvatarFor(int id) {
+    int avatar = id * 23 % Catalogue::AvatarCount;
+    while (!Suits(avatar, id)) {
+        avatar = (avatar + 1) % Catalogue::AvatarCount;
+    }
+    return avatar;
+}
+
 /// Figures that look lived-in, and are the same in every database.
 Account Invent(int id) {
     const int rank = id - 1;
@@ -42,7 +66,7 @@ Account Invent(int id) {
         account.referral += static_cast<char>(std::toupper(letter));
     }
     account.money = maxBet * (900 - rank % 12 * 47 - id * 7 % 23) / 100;
-    account.avatar = id * 23 % Catalogue::AvatarCount;
+    account.avatar = AvatarFor(id);
     account.faceId = id <= FaceCount ? FaceIdBase + id : 0;
     account.xp = matches * 65;
     account.wins = matches * (45 + id * 11 % 16) / 100;
@@ -61,8 +85,13 @@ Account Invent(int id) {
 void HousePlayers::Enrol(Database& database, Accounts& accounts) {
     database.Transaction([&] {
         for (int id = 1; id <= Count; ++id) {
-            if (!accounts.Find(id)) {
+            std::optional<Account> account = accounts.Find(id);
+            if (!account) {
                 accounts.Save(Invent(id));
+            } else if (!Suits(static_cast<int>(account->avatar), id)) {
+                // Enrolled with a face that did not go with the name.
+                account->avatar = AvatarFor(id);
+                accounts.Save(*account);
             }
         }
     });
