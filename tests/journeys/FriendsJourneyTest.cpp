@@ -100,6 +100,18 @@ TEST_F(FriendsJourney, ARecentOpponentBecomesAFriendWhosePresenceFollowsThemUnti
     EXPECT_TRUE(Shows("No friends yet"));
 }
 
+TEST_F(FriendsJourney, TheOnlineBadgeGoesOnceTheListIsSeenAndComesBackForOneMoreFriendOnline) {
+    SignIn();
+    Server().SetHouseOnline(Server().HouseBefriends(PlayerId()), true);
+    WaitUntil("the badge counts the friend", [] { return IsVisible("OnlineBadge") && TextOf("OnlineBadge") == "1"; });
+    PassThrough({"FriendsButton", "FriendsManager", "FriendsDialog/Container/Panel/CloseButton"});
+    WaitForState("IdleState");
+    EXPECT_FALSE(IsVisible("OnlineBadge"));
+
+    Server().SetHouseOnline(Server().HouseBefriends(PlayerId()), true);
+    WaitUntil("the badge is back", [] { return IsVisible("OnlineBadge") && TextOf("OnlineBadge") == "2"; });
+}
+
 TEST_F(FriendsJourney, JoiningAFriendsTableSeatsThePlayerBesideThem) {
     SignInWithBob();
     BecomeFriendsWithBob();

@@ -100,6 +100,25 @@ TEST_F(LobbyJourney, SwipingThePagerJoinsOnlyTheLobbiesThatThePlayerCanAfford) {
     EXPECT_EQ(Joins().back(), "2");
 }
 
+TEST_F(LobbyJourney, PlayNowInALobbyThatThePlayerCannotAffordSaysWhyAndStaysInTheLobby) {
+    SignIn();
+    while (!LockShown()) {
+        ASSERT_NE(Lobbies::CurrentLobbyId, "4") << "every lobby is open to 5,000 chips";
+        Swipe(true);
+    }
+    const std::string shown = Lobbies::CurrentLobbyId;
+    const Lobbies::Lobby& lobby = *Lobbies::CurrentLobby();
+    Tap("PlayNowButton");
+    WaitForText(lobby.Name, 2);
+    EXPECT_TRUE(IsVisible("LobbyNotice"));
+    EXPECT_THAT(TextOf("LobbyNotice"), testing::HasSubstr("10K"));
+    Step(8);
+    EXPECT_EQ(Scenes::ActiveName(), "LobbyScene");
+    EXPECT_EQ(State(), "IdleState");
+    EXPECT_FALSE(Server().TableOf(PlayerId()).has_value()) << "seated in another lobby than the one shown";
+    EXPECT_EQ(Lobbies::CurrentLobbyId, shown);
+}
+
 TEST_F(LobbyJourney, TheOfferCarouselSnapsFromOfferToOfferAndLetsGoOfADragThatLeavesIt) {
     SignIn();
     const OfferScroll& pager = *Scenes::Find<OfferScroll>();
@@ -204,6 +223,8 @@ TEST_F(LobbyJourney, PlayNowAgainstASilentServerFallsBackToAWorkingLobby) {
     Step(0.5);
     EXPECT_EQ(State(), "IdleState");
     EXPECT_EQ(Scenes::ActiveName(), "LobbyScene");
+    WaitForPressPoint("PlayNowButton");
+    WaitForText("The server did not answer in time", 1);
     EXPECT_TRUE(Corvane::Instance->audioManager->music.IsPlaying());
     EXPECT_FALSE(secondExit) << "an exit under way keeps its own command";
     const auto tickerRows = [] {

@@ -31,6 +31,20 @@ protected:
         WaitUntil("the tables are shown", [] { return SeatedAtCentre() > 0; });
     }
 
+    static std::string JoinButton(int panel) { return "Table" + std::to_string(panel) + "/Props/Footer/JoinButton"; }
+
+    static bool AnyLoaderShown() {
+        return std::ranges::any_of(List().tableListItemArray,
+                                   [](const auto& item) { return inspect::IsVisible(*item->loader); });
+    }
+
+    /// The requests for the current lobby's tables that the player has sent.
+    size_t TableListRequests() const {
+        return static_cast<size_t>(std::ranges::count_if(Server().Commands(PlayerId()), [](const Dynamic& command) {
+            return command.ToInt("c") == GameNetwork::Get && command.ToString("target") == "table-list";
+        }));
+    }
+
     /// Turns the ring by its arrow until the table in the middle has that many players.
     void BrowseTo(int seated) {
         for (int turns = 0; SeatedAtCentre() != seated; ++turns) {
@@ -59,8 +73,10 @@ TEST_F(LobbyTablesTest, TheRingWrapsAFullTableSaysSoAndTheNextSeatsThePlayer) {
 
     BrowseTo(2);
     Tap(CentrePath() + "/Props/Footer/JoinButton");
-    WaitUntil("the table-full message shows", [] { return List().errorPanel->IsPlaying(); });
-    WaitForState("IdleState");
+    // Once the curtain is up, the player reads why the lobby came back.
+    WaitForPressPoint("NextTableButton");
+    WaitUntil("the table-full message shows", [] { return List().errorPanel->group->Alpha() == 1; }, 1);
+    EXPECT_EQ(State(), "DialogState") << "the table list is still open";
     EXPECT_EQ(Scenes::ActiveName(), "LobbyScene");
 
     BrowseTo(1);
@@ -71,11 +87,67 @@ TEST_F(LobbyTablesTest, TheRingWrapsAFullTableSaysSoAndTheNextSeatsThePlayer) {
     EXPECT_EQ(Server().TableOf(PlayerId())->id, chosen);
 }
 
+TEST_F(LobbyTablesTest, TheListRefreshesInPlaceAndKeepsTheTableThatThePlayerTurnedTo) {
+    SignIn();
+    OpenTables();
+    Tap("NextTableButton");
+    Step(0.8);
+    Tap("NextTableButton");
+    Step(0.8);
+    const int chosen = Centre().Table()->Id;
+    ASSERT_NE(chosen, Lobbies::CurrentLobbyTableList.front().Id);
+    const size_t asked = TableListRequests();
+    bool flashed = false;
+    WaitUntil("two fresh lists have come", [&] {
+        flashed = flashed || AnyLoaderShown();
+        return TableListRequests() >= asked + 2;
+    });
+    Step(1);
+    EXPECT_FALSE(flashed) << "the cards went back to their loaders";
+    EXPECT_EQ(Centre().Table()->Id, chosen);
+    Tap("NextTableButton");
+    Step(0.8);
+    const auto after = std::ranges::find(Lobbies::CurrentLobbyTableList, chosen, &Lobbies::Table::Id) + 1;
+    ASSERT_NE(after, Lobbies::CurrentLobbyTableList.end());
+    EXPECT_EQ(Centre().Table()->Id, after->Id) << "the ring turns on from where it stood";
+}
+
+TEST_F(LobbyTablesTest, ALockedLobbyCoversTheWholeRingAndLeavesNoCardOfTheLastLobbyToSitAt) {
+    SignIn();
+    OpenTables();
+    // With the first chips, the third lobby is out of reach.
+    for (int turns = 0; !IsVisible("Carousel/Locked"); ++turns) {
+        ASSERT_LT(turns, 4) << "no lobby is locked";
+        Tap("TableList/Container/Panel/Body/Lobbies/HigherStakesButton");
+        Step(1);
+    }
+    Step(1);
+    const int64_t minBet = Lobbies::CurrentLobby()->Params.MinBet;
+    for (int panel = 0; panel < 3; ++panel) {
+        SCOPED_TRACE(panel);
+        const auto& table = List().tableListItemArray.at(static_cast<size_t>(panel))->Table();
+        EXPECT_FALSE(table && table->Bet < minBet) << "a table of the lobby before, at " << table->Bet;
+        EXPECT_FALSE(CanTap(JoinButton(panel)));
+    }
+    EXPECT_FALSE(CanTap("NextTableButton"));
+    Tap("Carousel/Locked");
+    WaitForDialogs({"TableListManager", "StoreManager"});
+}
+
 TEST_F(LobbyTablesTest, ATableIsCreatedWithTheTypedBetAndRulesWhichARestartRemembers) {
     InEarlierRun([this] {
         SignIn();
         Tap("CreateButton");
         WaitForDialogs({"CreateTableManager"});
+        const int64_t proposed = Scenes::Find<CreateTableManager>()->Bet();
+        // A bet is whole chips: anything else is refused in words and leaves the bet as it was.
+        for (const char* typed : {"1.5", "abc99999", "27,50"}) {
+            SCOPED_TRACE(typed);
+            Fill("BetField", typed);
+            Tap("Score1");
+            WaitForText("A bet is a whole number of chips", 2);
+            EXPECT_EQ(Scenes::Find<CreateTableManager>()->Bet(), proposed);
+        }
         Fill("BetField", "700");
         Tap("Score2");
         Tap("RushSwitch");

@@ -58,6 +58,33 @@ TEST_F(LobbyToasts, AToastPlaysOnBeneathADialogAndBesideAChallengeBanner) {
         << "The toast and the banner overlap";
 }
 
+TEST_F(LobbyToasts, AnInvitationThatComesWhileADialogIsOpenWaitsForTheLobbyWhileItHoldsTheSeat) {
+    SignIn();
+    Tap("HowToPlayButton");
+    WaitForDialogs({"HowToPlayManager"});
+    Server().HouseInvites(PlayerId());
+    // Longer than the seat is kept: the invitation has lapsed.
+    Step(50);
+    Tap("CloseButton");
+    WaitForState("IdleState");
+    Step(3);
+    EXPECT_FALSE(IsVisible("InviteToast/Body"));
+
+    Tap("HowToPlayButton");
+    WaitForDialogs({"HowToPlayManager"});
+    const int host = Server().HouseInvites(PlayerId());
+    Step(5);
+    EXPECT_FALSE(IsVisible("InviteToast/Body"));
+    Tap("CloseButton");
+    WaitForState("IdleState");
+    Tap("AcceptButton");
+    WaitForScene("TableScene");
+    WaitUntil("the player sits with the host", [this, host] {
+        const auto table = Server().TableOf(PlayerId());
+        return table && table->opponentId == host;
+    });
+}
+
 TEST_F(LobbyToasts, AFriendsToastWithALongNameStaysBetweenThePlayersPanelAndTheCornerButtons) {
     SignIn();
     NodeNamed("Notifications")

@@ -188,7 +188,15 @@ TEST_F(ProfileJourney, ThreeRankingsAndACodeThatIsCopiedRedeemedOrRefused) {
     EXPECT_TRUE(bob.Post("addRefer", {{"code", Input::Clipboard()}, {"machineKey", "bob"}})["success"].ToBool());
     EXPECT_TRUE(Server().AreFriends(Me::Player.Id, bob.Id()));
 
+    // The invitation names the game that the player plays.
+    Tap("ShareButton");
+    Tap("ShareCopyButton");
+    EXPECT_THAT(Input::Clipboard(), testing::StartsWith("Download Corvane Gin Rummy and enter my referral code."));
+    EXPECT_THAT(Input::Clipboard(), testing::HasSubstr(code));
+
     Tap("RedeemTab");
+    Tap("RedeemButton");
+    WaitForText("Type the code that your friend gave you.");
     Fill("ReferralCodeField", "  nosuch ");
     Tap("RedeemButton");
     WaitForText("Nobody has that code");

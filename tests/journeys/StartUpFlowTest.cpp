@@ -94,6 +94,20 @@ TEST_F(StartUpFlowTest, ANewPlayerIsGuidedThenPromptedInTheRemoteOrderAndNotAgai
     ExpectIdleWithNothingOpen();
 }
 
+TEST_F(StartUpFlowTest, ClosingTheGreetingRetiresItAndTheTimeBonusGuideFollows) {
+    settings = R"({"remote": {"lobby_flow_order": [1, 2]}})";
+    InEarlierRun([this] {
+        ReachLobby();
+        ExpectStep("TutorialState", "Tutorial");
+        Tap("Tutorial/Container/CloseButton");
+        ExpectStep("DailyBonusTutorialState", "DailyBonusTutorial");
+        EXPECT_TRUE(Me::PlayedTutorial());
+    });
+    // The bonus guide was left open; the greeting does not come back before it.
+    ReachLobby();
+    ExpectStep("DailyBonusTutorialState", "DailyBonusTutorial");
+}
+
 TEST_F(StartUpFlowTest, AMalformedOrderStillEndsIdle) {
     settings = R"({"remote": {"lobby_flow_order": "[3, \"seven\", 99"}})";
     ReachLobby();
