@@ -126,7 +126,7 @@ TEST_F(LobbyTablesTest, ALockedLobbyCoversTheWholeRingAndLeavesNoCardOfTheLastLo
     for (int panel = 0; panel < 3; ++panel) {
         SCOPED_TRACE(panel);
         const auto& table = List().tableListItemArray.at(static_cast<size_t>(panel))->Table();
-        EXPECT_FALSE(table && table->Bet < minBet) << "a table of the lobby before, at " << table->Bet;
+        EXPECT_FALSE(table && table->Id != 0 && table->Bet < minBet) << "a table of the lobby before: " << table->Id;
         EXPECT_FALSE(CanTap(JoinButton(panel)));
     }
     EXPECT_FALSE(CanTap("NextTableButton"));

@@ -72,7 +72,7 @@ protected:
 } // namespace
 
 TEST_F(TableListManagerTest, AFreshListKeepsTheTableInTheMiddleOrItsPlaceWhenItHasGone) {
-    const auto tables = [this](std::vector<int> ids) {
+    const auto tables = [](std::vector<int> ids) {
         std::vector<Lobbies::Table> list;
         for (const int id : ids) {
             list.push_back(Table(id, Someone(10 + id)));
