@@ -152,6 +152,18 @@ TEST_F(LobbyJourney, TheOfferCarouselSnapsFromOfferToOfferAndLetsGoOfADragThatLe
     Step(1.5);
     EXPECT_TRUE(centred());
     Game().Pointer(view.Center() - Vec2(240, 0), false);
+    Step(1.5);
+
+    // Each dot turns to its offer.
+    for (const int panel : {0, last}) {
+        const auto dot =
+            inspect::PressPointOf(*inspect::FindAll("OfferCarousel/Dots/Dot").at(static_cast<size_t>(panel)));
+        ASSERT_TRUE(dot.has_value()) << panel;
+        Game().TapAt(*dot);
+        Step(1.5);
+        EXPECT_EQ(pager.SelectedPanel(), panel);
+        EXPECT_TRUE(centred());
+    }
 }
 
 TEST_F(LobbyJourney, TheTableCarouselWrapsAroundItsRingBothWays) {

@@ -7,6 +7,7 @@
 #include "Game/Scripts/Lobby/Offer/LobbyOfferCarousel.h"
 #include "Game/Scripts/Lobby/Offer/LobbyOfferCarouselItem.h"
 #include "Game/Scripts/Store/StoreManager.h"
+#include "Platform/UI/PointerTarget.h"
 
 using namespace ui;
 
@@ -16,6 +17,8 @@ using Element = OfferArtwork::Element;
 
 constexpr float DotsHeight = 34;
 constexpr float DotSize = 14;
+/// Half the gap between two dots, so that each is reached up to its neighbour's reach.
+constexpr float DotReach = DotSize / 2;
 
 std::string NameOf(const Element& element) {
     switch (element.action) {
@@ -99,7 +102,10 @@ LobbyOfferCarouselItem& BuildCarouselItem(Node& content) {
 }
 
 Image& BuildPageDot(Node& row) {
-    return AddImage(row, "Dot", art::Disc(), Sized(Vec2(DotSize)));
+    Image& dot = AddImage(row, "Dot", art::Disc(), Sized(Vec2(DotSize)));
+    // Small to look at, but reached from around it.
+    dot.GetNode().Add<PointerTarget>().reach = DotReach;
+    return dot;
 }
 
 Node& AddGetChipsPage(Node& parent) {

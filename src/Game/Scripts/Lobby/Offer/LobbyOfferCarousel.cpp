@@ -4,14 +4,20 @@
 #include "Game/Scenes/ShineEffectTestScene/OfferScroll.h"
 #include "Game/Scripts/Lobby/Offer/LobbyOfferBundles.h"
 #include "Game/Scripts/Lobby/Offer/LobbyOfferCarouselItem.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Image.h"
 
 void LobbyOfferCarousel::OnStart() {
     for (const auto& [offerId, artwork] : LobbyOfferBundles::Dictionary) {
         LobbyOfferCarouselItem& item = Instantiate(offerItem, *offerContentTransform);
         item.Refresh(offerId, artwork->carouselSprite, lobbyOfferManager);
         _offerItems.emplace_back(item);
-        _offerPageItems.emplace_back(Instantiate(offerPageItem, *offerPageContentTransform));
+        Image& dot = Instantiate(offerPageItem, *offerPageContentTransform);
+        // A dot looks like a way to its offer, and is one.
+        const int page = static_cast<int>(_offerPageItems.size());
+        dot.GetNode().Add<Button>().onClick.Add(*this, [this, page] { scrollSnapRect->GoToPanel(page); });
+        _offerPageItems.emplace_back(dot);
     }
     getCoins->SetParent(_offerItems.empty() ? *offerContentTransform : GetNode());
     getCoins->SetActive(_offerItems.empty());

@@ -13,7 +13,8 @@ class LobbyOfferCarouselItem;
 class LobbyOfferManager;
 class OfferScroll;
 
-/// The lobby's pager with a picture and a page dot for each offer whose artwork has arrived.
+/// The lobby's pager with a picture and a page dot for each offer whose artwork has arrived. A tap on a dot turns to
+/// its offer.
 class LobbyOfferCarousel final : public Component {
 public:
     /// The only page when there is no offer.
