@@ -166,7 +166,7 @@ void AddCarousel(Node& body, TableListManager& list) {
 
     // Over the whole ring and its arrows: no card of the lobby shown before is left to sit at.
     Node& lock =
-        AddImage(place, "Locked", art::Rounded(30), Filling({0, 0, 0, 0}), theme::Night.WithAlpha(0.85f)).GetNode();
+        AddImage(place, "Locked", art::Rounded(30), Filling({0, 0, 0, 0}), theme::Night.WithAlpha(0.95f)).GetNode();
     Node& disc = AddPlate(lock, "Disc", theme::Glass.Rounded(58).Rimmed(theme::Gold, 4),
                           At(Anchor::Center, {0, 60}, {116, 116}));
     AddIcon(disc, "lock", Sized({66, 66}), theme::Gold);
