@@ -98,6 +98,13 @@ TEST_F(LobbyJourney, SwipingThePagerJoinsOnlyTheLobbiesThatThePlayerCanAfford) {
     WaitForState("IdleState");
     Step(1);
     EXPECT_EQ(Joins().back(), "2");
+
+    // Each dot beside the pager is a way to its page: the top one to the dearest lobby.
+    for (const auto& [dot, lobby] : {std::pair{0, "4"}, std::pair{LobbyCount - 1, "0"}}) {
+        TapNth("Rail/Dots/Dot", dot);
+        Step(1.5);
+        EXPECT_EQ(Lobbies::CurrentLobbyId, lobby);
+    }
 }
 
 TEST_F(LobbyJourney, PlayNowInALobbyThatThePlayerCannotAffordSaysWhyAndStaysInTheLobby) {
@@ -156,10 +163,7 @@ TEST_F(LobbyJourney, TheOfferCarouselSnapsFromOfferToOfferAndLetsGoOfADragThatLe
 
     // Each dot turns to its offer.
     for (const int panel : {0, last}) {
-        const auto dot =
-            inspect::PressPointOf(*inspect::FindAll("OfferCarousel/Dots/Dot").at(static_cast<size_t>(panel)));
-        ASSERT_TRUE(dot.has_value()) << panel;
-        Game().TapAt(*dot);
+        TapNth("OfferCarousel/Dots/Dot", panel);
         Step(1.5);
         EXPECT_EQ(pager.SelectedPanel(), panel);
         EXPECT_TRUE(centred());

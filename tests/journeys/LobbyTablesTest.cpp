@@ -206,4 +206,10 @@ TEST_F(LobbyTablesTest, QuickTurnsOfTheLobbySliderJoinOnlyTheLastLobby) {
     ASSERT_EQ(after.size(), before + 1) << testing::PrintToString(after);
     EXPECT_EQ(after.back(), "2");
     WaitUntil("its tables are listed", [] { return SeatedAtCentre() > 0 && Centre().Table()->Bet >= 10'000; });
+
+    // A dot under the lobby's name is a way to its lobby as well.
+    TapNth("LobbyDots/Dot", 0);
+    WaitUntil("the first lobby's tables show", [] { return Lobbies::CurrentLobbyId == "0"; });
+    Step(1);
+    EXPECT_EQ(joins().back(), "0");
 }

@@ -152,6 +152,17 @@ void Journey::Tap(std::string_view name) {
     Game().TapAt(WaitForPressPoint(name));
 }
 
+void Journey::TapNth(std::string_view name, int index) {
+    std::optional<Vec2> point;
+    WaitUntil(fmt::format("{} number {} can be tapped", name, index), [&] {
+        const auto nodes = inspect::FindAll(name);
+        point = std::cmp_less(index, nodes.size()) ? inspect::PressPointOf(*nodes[static_cast<size_t>(index)])
+                                                   : std::nullopt;
+        return point.has_value();
+    });
+    Game().TapAt(*point);
+}
+
 void Journey::Drag(Vec2 from, Vec2 to, double seconds) {
     Game().Pointer(from, true);
     const long frames = std::max(1L, std::lround(seconds / Driver::FrameSeconds));

@@ -61,6 +61,8 @@ protected:
     void Step(double seconds) { Game().Step(seconds); }
     /// Waits until the pointer can reach the node, and taps it.
     void Tap(std::string_view name);
+    /// The same for the node of that index among those of that name, in the order of the tree.
+    void TapNth(std::string_view name, int index);
     /// Presses, moves in a straight line and releases. Points are in screen units.
     void Drag(Vec2 from, Vec2 to, double seconds = 0.2);
     /// Taps the field and replaces its text.

@@ -5,11 +5,14 @@
 #include "Game/Scripts/Lobby/LobbyManager.h"
 #include "Game/Scripts/Lobby/States/IdleState.h"
 #include "Game/Scripts/Util/Locale.h"
+#include "Platform/UI/PointerTarget.h"
 
 namespace {
 
 constexpr Vec2 CardSize{720, 430};
 constexpr float CardRadius = 32;
+/// Between two page dots.
+constexpr float DotGap = 8;
 /// A card with its frame, and half the gap to the next above and below.
 constexpr Vec2 PageSize{744, 456};
 
@@ -55,9 +58,11 @@ void AddRail(Node& place, UIScrollSnapRect& pager) {
     pager.selectedPage = Sprite::Load("lobby/dot-on");
 
     const Vec2 dotSize = pager.unselectedPage.Size();
-    Node& dots = ui::AddColumn(rail, "Dots", ui::Sized({dotSize.x, 180}), 8, Anchor::Center);
+    Node& dots = ui::AddColumn(rail, "Dots", ui::Sized({dotSize.x, 180}), DotGap, Anchor::Center);
     for (size_t i = 0; i < Glows.size(); ++i) {
-        ui::AddImage(dots, "Dot", pager.unselectedPage, ui::Sized(dotSize));
+        // Reached up to half the gap to its neighbours.
+        ui::AddImage(dots, "Dot", pager.unselectedPage, ui::Sized(dotSize)).GetNode().Add<PointerTarget>().reach =
+            DotGap / 2;
     }
     pager.pageSelectionIcons = dots;
 }

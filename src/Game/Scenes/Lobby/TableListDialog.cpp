@@ -9,6 +9,7 @@
 #include "Game/Scripts/Lobby/TableList/TableListScroll.h"
 #include "Game/Scripts/Store/StoreManager.h"
 #include "Game/Scripts/Util/UI/UIScrollSnapRect.h"
+#include "Platform/UI/PointerTarget.h"
 
 using namespace ui;
 
@@ -20,6 +21,8 @@ constexpr int Panels = 3;
 constexpr Vec2 CardSize{620, 420};
 constexpr Vec2 SeatSize{150, 236};
 constexpr float StripHeight = 84;
+/// Between two lobby dots.
+constexpr float DotGap = 8;
 /// Seconds between two requests for the list. Tables fill and empty slowly, and each answer costs the server a list.
 constexpr float PollPeriod = 8;
 
@@ -130,9 +133,10 @@ void AddLobbyStrip(Node& body, TableListManager& list) {
     slider.unselectedPage = Sprite::Load("lobby/dot");
     slider.selectedPage = Sprite::Load("lobby/dot-on");
     const Vec2 dot = slider.unselectedPage.Size();
-    Node& dots = AddRow(body, "LobbyDots", At(Anchor::Top, {0, -StripHeight + 4}, {200, dot.y}), 8);
+    Node& dots = AddRow(body, "LobbyDots", At(Anchor::Top, {0, -StripHeight + 4}, {200, dot.y}), DotGap);
     for (int level = 0; level < StakeLevels; ++level) {
-        AddImage(dots, "Dot", slider.unselectedPage, Sized(dot));
+        // Reached up to half the gap to its neighbours.
+        AddImage(dots, "Dot", slider.unselectedPage, Sized(dot)).GetNode().Add<PointerTarget>().reach = DotGap / 2;
     }
     slider.pageSelectionIcons = dots;
     list.lobbySlider = slider;
@@ -166,7 +170,7 @@ void AddCarousel(Node& body, TableListManager& list) {
 
     // Over the whole ring and its arrows: no card of the lobby shown before is left to sit at.
     Node& lock =
-        AddImage(place, "Locked", art::Rounded(30), Filling({0, 0, 0, 0}), theme::Night.WithAlpha(0.95f)).GetNode();
+        AddImage(place, "Locked", art::Rounded(30), Filling({0, 0, 0, 0}), theme::Night.WithAlpha(1)).GetNode();
     Node& disc = AddPlate(lock, "Disc", theme::Glass.Rounded(58).Rimmed(theme::Gold, 4),
                           At(Anchor::Center, {0, 60}, {116, 116}));
     AddIcon(disc, "lock", Sized({66, 66}), theme::Gold);

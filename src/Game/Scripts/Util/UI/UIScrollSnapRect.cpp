@@ -115,9 +115,12 @@ void UIScrollSnapRect::InitPageSelection() {
     }
     _showPageSelection = PageCount() > 0;
     for (int i = 0; i < PageCount(); ++i) {
-        if (!_pageSelectionImages.emplace_back(pageSelectionIcons->Child(i).Get<Image>())) {
+        Node& icon = pageSelectionIcons->Child(i);
+        if (!_pageSelectionImages.emplace_back(icon.Get<Image>())) {
             Log::Warning("Page selection icon at position {} is missing Image component", i);
         }
+        // An icon looks like a way to its page, and is one.
+        icon.Add<Button>().onClick.Add(*this, [this, i] { SetSelectedPage(i, true); });
     }
 }
 

@@ -14,7 +14,8 @@ struct UIScrollSnapRectTest : InterfaceTest {
     UIScrollSnapRectTest() {
         pager.unselectedPage = Sprite::FromBitmap("off", {1, 1, std::vector<uint8_t>(4)});
         pager.selectedPage = Sprite::FromBitmap("on", {2, 2, std::vector<uint8_t>(16)});
-        pager.pageSelectionIcons = screen.AddChild("Icons");
+        // Below the pages: the icons take presses of their own.
+        pager.pageSelectionIcons = Box(screen, {300, 50}, {0, -300});
         for (int i = 0; i < 3; ++i) {
             Box(pager.Content(), {600, 200});
             pager.pageSelectionIcons->AddChild("Icon").Add<Image>();
