@@ -8,7 +8,6 @@
 #include "Game/Scenes/Lobby/StartUpFlow.h"
 #include "Game/Scenes/Profile/ProfileDialog.h"
 #include "Game/Scenes/Rewards/LobbyRewards.h"
-#include "Game/Scenes/Rewards/RewardParts.h"
 #include "Game/Scenes/Settings/SettingsDrawer.h"
 #include "Game/Scenes/Shared/Curtain.h"
 #include "Game/Scenes/Social/ChatDialog.h"
@@ -31,6 +30,7 @@ namespace {
 constexpr float TopBarHeight = 132;
 /// All below the top bar. On a taller screen it floats in the middle of the room that is left.
 constexpr float StageHeight = 612;
+constexpr float PlayButtonsHeight = 136;
 
 const ui::Spot& StageSpot() {
     static const ui::Spot spot = ui::Band(Anchor::Center, 4 - TopBarHeight / 2, StageHeight);
@@ -52,9 +52,9 @@ void BuildStateMachine(Node& root, LobbyLayout& lobby) {
 
 void BuildPlayButtons(Node& stage, LobbyLayout& lobby) {
     const ui::Spot side = ui::Sized({250, 100});
-    Node& row = ui::AddRow(stage, "PlayButtons", ui::Band(Anchor::Bottom, 0, 136));
+    Node& row = ui::AddRow(stage, "PlayButtons", ui::Band(Anchor::Bottom, 0, PlayButtonsHeight));
     lobby.createButton = ui::AddButton(row, "CreateButton", "add_circle", Text("Lobby.create"), ui::Tone::Blue, side);
-    lobby.playNowButton = AddPlayNowButton(row, *lobby.manager, ui::Sized({390, 136}));
+    lobby.playNowButton = AddPlayNowButton(row, *lobby.manager, ui::Sized({390, PlayButtonsHeight}));
     lobby.tablesButton =
         ui::AddButton(row, "TablesButton", "view_carousel", Text("Lobby.tables"), ui::Tone::Blue, side);
     lobby.manager->playNowOnlinePlayersLocale = lobby.playNowButton->GetNode().GetInChildren<Locale>();
@@ -113,9 +113,10 @@ void BuildLobbyScene(Node& root) {
     BuildLeaderBoardDialog(lobby);
     lobby.manager->privateMessageManager = BuildChatDialog(*lobby.dialogs);
     BuildRequestBanners(*lobby.toasts, StageSpot());
-    ErrorPulse& notice = ui::AddErrorToast(*lobby.toasts, {});
-    notice.GetNode().SetName("LobbyNotice");
-    lobby.manager->notice = notice;
+    // Just above the play buttons, which stay in sight for the next try.
+    Node& noticePlace = ui::AddNode(*lobby.toasts, "NoticePlace", StageSpot());
+    lobby.manager->notice = ui::AddErrorPulse(noticePlace, "LobbyNotice", {},
+                                              ui::At(Anchor::Bottom, {0, PlayButtonsHeight + theme::GapM}, {860, 76}));
     BuildProfileDialog(lobby);
     BuildSettingsDrawer(lobby);
 }
