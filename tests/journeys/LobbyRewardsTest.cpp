@@ -118,6 +118,21 @@ TEST_F(LobbyRewardsTest, TheVideoBonusPaysUpToItsLimitAndAClaimWithNoAnswerEndsU
     EXPECT_EQ(Me::Player.Money, balance);
 }
 
+TEST_F(LobbyRewardsTest, TheVideosWaitOutlastsARestart) {
+    InEarlierRun([this] {
+        SignIn();
+        const int64_t balance = Server().Money(PlayerId()) + Bonus::Find("lobbyad")->items.front().Money;
+        Tap("AdBonusButton");
+        WatchVideo();
+        ExpectPaidUpTo(balance);
+    });
+    SignIn();
+    const AdBonusButton& button = *Scenes::Find<AdBonusButton>();
+    EXPECT_FALSE(button.ready->ActiveInHierarchy()) << "offered again before its minute is over";
+    EXPECT_TRUE(IsVisible("AdBonusButton"));
+    WaitUntil("the video is ready after its minute", [&] { return button.ready->ActiveInHierarchy(); }, 61);
+}
+
 TEST_F(LobbyRewardsTest, ALevelGainedAtATablePaysItsRewardOnceBackInTheLobby) {
     SignIn();
     const int64_t balance = Server().Money(PlayerId());

@@ -129,7 +129,8 @@ bool RemoteConfig::ReferralAvailable() const {
 }
 
 int RemoteConfig::LobbyAdRem() const {
-    const std::int64_t remaining =
-        AdConfigCollection().Lobby.IntervalInSeconds() - Whole(SecondsSince(Me::LastLobbyAdShownTime()));
-    return std::max(Whole(static_cast<double>(remaining)), 0);
+    const std::int64_t interval = AdConfigCollection().Lobby.IntervalInSeconds();
+    const std::int64_t remaining = interval - Whole(SecondsSince(Me::LastLobbyAdShownTime()));
+    // The last video's time is kept on the device: a clock set back makes the wait no longer than a whole interval.
+    return Whole(static_cast<double>(std::clamp<std::int64_t>(remaining, 0, std::max<std::int64_t>(interval, 0))));
 }
