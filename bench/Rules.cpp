@@ -13,9 +13,11 @@ using namespace Brindlewood;
 using Hands = std::vector<std::vector<int>>;
 
 constexpr int Rounds = 20;
-constexpr int HandSize = 11;
+constexpr int DealtHands = 20000;
+constexpr int HandSize = 10;
+constexpr int LargestHand = HandSize + 1;
 
-void Report(const char* name, const Hands& hands, auto operation) {
+void Report(const std::string& name, const Hands& hands, auto operation) {
     const double total = BestMicroseconds(Rounds, [&] {
         for (const std::vector<int>& hand : hands) {
             benchmark::DoNotOptimize(operation(hand));
@@ -24,17 +26,28 @@ void Report(const char* name, const Hands& hands, auto operation) {
     fmt::print("{} {:.2f} us\n", name, total / static_cast<double>(hands.size()));
 }
 
+Hands SortedByDefault(const Hands& hands) {
+    Hands sorted;
+    std::ranges::transform(hands, std::back_inserter(sorted), SorterDefault::Sort<int>);
+    return sorted;
+}
+
+/// The table sorts a dealt hand and then evaluates the order that the sorter found.
+void ReportDealt(const std::string& suffix, int size) {
+    const Hands dealt = UniformHands(DealtHands, size);
+    Report("rules.evaluate" + suffix, SortedByDefault(dealt), HandEvaluator::SplitIntoMelds<int>);
+    Report("rules.sort" + suffix, dealt, SorterDefault::Sort<int>);
+}
+
 } // namespace
 
 int main() {
-    const Hands plain = RandomHands(4000, HandSize, 0);
-    // A sorted hand has the most melds, and so is the evaluator's slowest case.
-    Hands sorted;
-    std::ranges::transform(plain, std::back_inserter(sorted), SorterDefault::Sort<int>);
-    Hands withJokers = RandomHands(100, HandSize, 1);
-    std::ranges::copy(RandomHands(100, HandSize, 2), std::back_inserter(withJokers));
-
-    Report("rules.evaluate", sorted, HandEvaluator::SplitIntoMelds<int>);
-    Report("rules.sort", plain, SorterDefault::Sort<int>);
+    ReportDealt("", HandSize);
+    ReportDealt("_eleven", LargestHand);
+    // Sorted hands of five neighbouring ranks have the most melds: the evaluator's slowest case.
+    Report("rules.evaluate_crowded", SortedByDefault(RandomHands(4000, LargestHand, 0)),
+           HandEvaluator::SplitIntoMelds<int>);
+    Hands withJokers = RandomHands(100, LargestHand, 1);
+    std::ranges::copy(RandomHands(100, LargestHand, 2), std::back_inserter(withJokers));
     Report("rules.sort_joker", withJokers, SorterJoker::Sort<int>);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -24,6 +25,20 @@ inline std::vector<std::vector<int>> RandomHands(int count, int size, int jokers
         cards.resize(size, Joker);
         std::ranges::shuffle(cards, random);
         hands.push_back(cards);
+    }
+    return hands;
+}
+
+/// Seeded hands dealt from a shuffled deck of 52 naturals, every card equally likely: what a player is dealt.
+inline std::vector<std::vector<int>> UniformHands(int count, int size) {
+    constexpr int DeckSize = 52;
+    std::mt19937 random(size);
+    std::vector<int> deck(DeckSize);
+    std::iota(deck.begin(), deck.end(), 0);
+    std::vector<std::vector<int>> hands;
+    for (int i = 0; i < count; ++i) {
+        std::ranges::shuffle(deck, random);
+        hands.emplace_back(deck.begin(), deck.begin() + size);
     }
     return hands;
 }
