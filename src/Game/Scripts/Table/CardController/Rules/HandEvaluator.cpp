@@ -5,112 +5,191 @@ namespace {
 
 using Pattern = HandEvaluator::Pattern;
 using SeenCard = HandEvaluator::SeenCard;
+using Slice = HandEvaluator::Slice;
 
 constexpr int LargestHand = HandEvaluator::LargestHand;
+constexpr int MostMelds = LargestHand / ShortestMeld;
 constexpr int JokerMeldScore = 5;
-constexpr int PatternCount = 200;
 
-/// Every way to lay melds over a hand. The order breaks ties: fewer melds first, then shorter, then further left.
-constexpr std::array<Pattern, PatternCount> SetPatterns() {
-    std::array<Pattern, PatternCount> patterns;
-    patterns[0] = Pattern(std::initializer_list<HandEvaluator::Slice>{});
-    int count = 1;
-    for (const Pattern& parent : patterns) {
-        const int left = parent.IsEmpty() ? 0 : parent.end()[-1].start + parent.end()[-1].length;
-        for (int length = ShortestMeld; left + length <= LargestHand; ++length) {
-            for (int start = left; start + length <= LargestHand; ++start) {
-                patterns[count] = parent;
-                patterns[count++].Add({start, length});
+/// A group of neighbouring cards that grows by one card at a time, and what it still is: a run upwards, a run
+/// downwards, a set. The three share one score: 5 for a joker, and 1 to 13 from the ace to the king.
+class GrowingGroup {
+public:
+    void Add(const SeenCard& card) {
+        const int place = _length++;
+        if (card.no == JokerNo) {
+            _score += JokerMeldScore;
+            return;
+        }
+        _score += RankOf(card.no) + 1;
+        AddToRuns(card.no, place);
+        AddToSet(card);
+    }
+
+    int Length() const { return _length; }
+    int Score() const { return _score; }
+
+    /// Upwards, each natural's number less its place is the number at the first place; downwards, plus. The ranks at
+    /// both ends must lie between the ace and the king.
+    bool IsRun(bool descending) const {
+        if (!_hasNatural || _length < ShortestMeld) {
+            return false;
+        }
+        return descending ? _descending && _topRank >= _length - 1 : _ascending && _lowestRank + _length <= RankCount;
+    }
+    bool IsSet() const { return _set && _length >= ShortestMeld && _length <= SuitCount; }
+    bool IsMeld() const { return IsRun(false) || IsRun(true) || IsSet(); }
+
+    /// False once no further card can make it a meld again.
+    bool CanStillMeld() const {
+        const bool ascending = _ascending && _lowestRank + _length < RankCount;
+        const bool descending = _descending && _topRank >= _length;
+        return !_hasNatural || ascending || descending || (_set && _length < SuitCount);
+    }
+
+private:
+    void AddToRuns(int no, int place) {
+        // A number that agrees on the first place's number only by crossing into another suit disagrees on its rank.
+        if (!_hasNatural) {
+            _hasNatural = true;
+            _lowest = no - place;
+            _lowestRank = RankOf(no) - place;
+            _ascending = _lowestRank >= 0;
+            _highest = no + place;
+            _topRank = RankOf(no) + place;
+            _descending = _topRank < RankCount;
+            return;
+        }
+        _ascending = _ascending && no - place == _lowest && RankOf(no) - place == _lowestRank;
+        _descending = _descending && no + place == _highest && RankOf(no) + place == _topRank;
+    }
+
+    /// Naturals of one rank, each card object once.
+    void AddToSet(const SeenCard& card) {
+        if (!_set || _naturals.Size() == SuitCount) {
+            _set = false;
+            return;
+        }
+        for (const SeenCard& earlier : _naturals) {
+            _set = _set && RankOf(earlier.no) == RankOf(card.no) && earlier.identity != card.identity;
+        }
+        _naturals.Add(card);
+    }
+
+    int _length = 0;
+    int _score = 0;
+    bool _hasNatural = false;
+    // The number and the rank that the first place holds or a joker there stands for, in a run upwards and downwards.
+    int _lowest = 0;
+    int _lowestRank = 0;
+    int _highest = 0;
+    int _topRank = 0;
+    bool _ascending = false;
+    bool _descending = false;
+    bool _set = true;
+    FixedList<SeenCard, SuitCount> _naturals;
+};
+
+/// A slice that is a meld, with its meld score.
+struct Meld {
+    Slice slice;
+    int score;
+};
+/// At most one for each start and length.
+using Melds = FixedList<Meld, (LargestHand - ShortestMeld + 1) * (LargestHand - ShortestMeld + 2) / 2>;
+
+/// Every slice that is a meld: from the last start to the first, and the shorter first at each. Each slice is scored
+/// once, as its start's group grows; a group that can no longer become a meld stops growing. Flattened, the group's
+/// steps compile into the one loop.
+[[gnu::flatten]] Melds FindMelds(std::span<const SeenCard> hand) {
+    Melds melds;
+    const int size = static_cast<int>(hand.size());
+    for (int start = size - ShortestMeld; start >= 0; --start) {
+        GrowingGroup group;
+        for (int end = start; end < size && group.CanStillMeld(); ++end) {
+            group.Add(hand[end]);
+            if (group.IsMeld()) {
+                melds.Add({{start, group.Length()}, group.Score()});
             }
         }
     }
-    return patterns;
+    return melds;
 }
 
-constexpr std::array<Pattern, PatternCount> Patterns = SetPatterns();
-
-int MeldScore(std::span<const SeenCard> group) {
-    int score = 0;
-    for (const SeenCard& card : group) {
-        score += card.no == JokerNo ? JokerMeldScore : RankOf(card.no) + 1;
-    }
-    return score;
-}
-
-int SliceScore(std::span<const SeenCard> slice) {
-    return std::max(
-        {HandEvaluator::RunCheck(slice, false), HandEvaluator::RunCheck(slice, true), HandEvaluator::SetCheck(slice)});
-}
+/// The best split of some number of melds from some place on: its total, 0 when there is none, and its first meld.
+/// The later melds are the best split of one meld fewer after the first.
+struct Choice {
+    int total = 0;
+    Slice first{};
+};
 
 } // namespace
 
 int HandEvaluator::RunCheck(std::span<const SeenCard> group, bool descending) {
-    const int length = static_cast<int>(group.size());
-    if (length < ShortestMeld) {
-        return 0;
+    GrowingGroup grown;
+    for (const SeenCard& card : group) {
+        grown.Add(card);
     }
-    // Every natural must agree on the card that the run begins with.
-    std::optional<int> lowest;
-    for (int i = 0; i < length; ++i) {
-        const int no = group[i].no;
-        if (no == JokerNo) {
-            continue;
-        }
-        const int place = descending ? length - 1 - i : i;
-        const int lowestRank = RankOf(no) - place;
-        if (lowestRank < 0 || lowestRank + length > RankCount || lowest.value_or(no - place) != no - place) {
-            return 0;
-        }
-        lowest = no - place;
-    }
-    return lowest ? MeldScore(group) : 0;
+    return grown.IsRun(descending) ? grown.Score() : 0;
 }
 
 int HandEvaluator::SetCheck(std::span<const SeenCard> group) {
-    if (group.size() < ShortestMeld || group.size() > SuitCount) {
-        return 0;
-    }
-    FixedList<SeenCard, SuitCount> naturals;
+    GrowingGroup grown;
     for (const SeenCard& card : group) {
-        if (card.no == JokerNo) {
-            continue;
-        }
-        for (const SeenCard& earlier : naturals) {
-            if (RankOf(earlier.no) != RankOf(card.no) || earlier.identity == card.identity) {
-                return 0;
-            }
-        }
-        naturals.Add(card);
+        grown.Add(card);
     }
-    return MeldScore(group);
+    return grown.IsSet() ? grown.Score() : 0;
 }
 
-const Pattern& HandEvaluator::BestPattern(std::span<const SeenCard> hand) {
-    // By start and length. A slice that is no meld or does not fit the hand scores 0.
-    std::array<std::array<int, LargestHand + 1>, LargestHand> scores{};
-    for (std::size_t start = 0; start < hand.size(); ++start) {
-        for (std::size_t length = ShortestMeld; start + length <= hand.size(); ++length) {
-            scores[start][length] = SliceScore(hand.subspan(start, length));
-            // What is no meld does not become one by growing, unless it is nothing but jokers.
-            if (scores[start][length] == 0 && hand[start].no != JokerNo) {
-                break;
+/// The split with the highest total meld score, and of those the first in this order: fewer melds first; then by the
+/// first meld's length, then its start, then the second meld's length and start, and so on. (It is the breadth-first
+/// order of laying one more meld to the right of the last.) A slice that is no meld never belongs to the choice:
+/// the same split without it has the same total and comes earlier.
+///
+/// `best[k][p]` is that choice among the splits of exactly k melds that all start at p or later. Its melds after the
+/// first are `best[k - 1]` after the first, since the order compares the later melds only between splits with the
+/// same first meld. Going from the right, a meld at p comes earlier than the first meld of `best[k][p + 1]`, which
+/// starts further right, unless it is longer.
+HandEvaluator::Pattern HandEvaluator::BestPattern(std::span<const SeenCard> hand) {
+    const Melds melds = FindMelds(hand);
+    const int size = static_cast<int>(hand.size());
+    std::array<std::array<Choice, LargestHand + 1>, MostMelds + 1> best;
+    int chosenCount = 0;
+    int chosenTotal = 0;
+    for (int count = 1; count <= MostMelds && !melds.IsEmpty(); ++count) {
+        best[count][size] = {};
+        const Meld* meld = melds.begin();
+        for (int start = size - 1; start >= 0; --start) {
+            Choice here = best[count][start + 1];
+            for (; meld != melds.end() && meld->slice.start == start; ++meld) {
+                const int end = start + meld->slice.length;
+                const int rest = count == 1 ? 0 : best[count - 1][end].total;
+                const int total = meld->score + rest;
+                const bool restHolds = count == 1 || rest > 0;
+                const bool earlier = total == here.total && meld->slice.length <= here.first.length;
+                if (restHolds && (total > here.total || earlier)) {
+                    here = {total, meld->slice};
+                }
             }
+            best[count][start] = here;
+        }
+        // Without a split of this many melds there is none of more.
+        if (best[count][0].total == 0) {
+            break;
+        }
+        if (best[count][0].total > chosenTotal) {
+            chosenCount = count;
+            chosenTotal = best[count][0].total;
         }
     }
 
-    const Pattern* best = &Patterns.front();
-    int bestTotal = 0;
-    for (const Pattern& pattern : Patterns) {
-        int total = 0;
-        for (const Slice& slice : pattern) {
-            total += scores[slice.start][slice.length];
-        }
-        if (total > bestTotal) {
-            bestTotal = total;
-            best = &pattern;
-        }
+    Pattern pattern;
+    for (int count = chosenCount, start = 0; count > 0; --count) {
+        const Slice slice = best[count][start].first;
+        pattern.Add(slice);
+        start = slice.start + slice.length;
     }
-    return *best;
+    return pattern;
 }
 
 } // namespace Brindlewood

@@ -63,7 +63,7 @@ public:
     using Pattern = FixedList<Slice, LargestHand / ShortestMeld>;
 
 private:
-    static const Pattern& BestPattern(std::span<const SeenCard> hand);
+    static Pattern BestPattern(std::span<const SeenCard> hand);
 
     template <class Handle>
     static SeenCard See(const Handle& card) {
