@@ -7,14 +7,33 @@
 namespace KW {
 
 AtlasAllocator::AtlasAllocator(Size minSize, Size maxSize, int rowHeightBias)
-    : _minSize(minSize), _maxSize(maxSize), _rowHeightBias(rowHeightBias) {
+    : m_MinSize(minSize), m_MaxSize(maxSize), m_RowHeightBias(rowHeightBias) {
     if (std::min(minSize.x, minSize.y) <= 0 || rowHeightBias < 0 ||
         std::max({minSize.x, minSize.y, maxSize.x, maxSize.y, rowHeightBias}) > LargestSide) {
         throw std::invalid_argument("An atlas's sizes or its row bias are out of range");
     }
-    BuildAreas();
-    _maxAllocSize = ComputeMaxAllocSize();
-    _rows.resize(ClassOf(_maxAllocSize.y) + 1);
+    BuildAreas(m_Areas, minSize, maxSize);
+    m_MaxAllocSize = ComputeMaxAllocSize(m_Areas, rowHeightBias);
+    m_Rows = BuildRowArray(m_MaxAllocSize.y, rowHeightBias);
+}
+
+AtlasAllocator::~AtlasAllocator() {
+    for (std::unique_ptr<Row>& rows : m_Rows) {
+        DestroyOwningList(rows);
+    }
+}
+
+void AtlasAllocator::Row::Reset(Row& row) {
+    row.rect = {};
+    row.area = nullptr;
+    row.allocator.reset();
+    row.alloc = {};
+    row.next.reset();
+}
+
+ObjectPool<AtlasAllocator::Row>& AtlasAllocator::RowPool() {
+    static ObjectPool<Row> pool(Row::Create, Row::Reset, MostSpareRows);
+    return pool;
 }
 
 int AtlasAllocator::GetNextPow2Exp(int n) {
@@ -25,69 +44,76 @@ int AtlasAllocator::GetPrevPow2(int n) {
     return static_cast<int>(std::bit_floor(static_cast<unsigned>(std::max(n, 1))));
 }
 
-void AtlasAllocator::BuildAreas() {
-    const auto add = [this](RectInt rect) { _areas.push_back({rect, BestFitAllocator(rect.height)}); };
-    int width = std::min(_minSize.x, _minSize.y);
+void AtlasAllocator::BuildAreas(std::vector<Area>& areas, Size minSize, Size maxSize) {
+    int width = std::min(minSize.x, minSize.y);
     int height = width;
-    add({0, 0, width, height});
-    while (width < _maxSize.x || height < _maxSize.y) {
-        if (width < _maxSize.x) {
-            add({width, 0, width, height});
+    areas.emplace_back(RectInt{0, 0, width, height});
+    while (width < maxSize.x || height < maxSize.y) {
+        if (width < maxSize.x) {
+            areas.emplace_back(RectInt{width, 0, width, height});
             width *= 2;
         }
-        if (height < _maxSize.y) {
-            add({0, height, width, height});
+        if (height < maxSize.y) {
+            areas.emplace_back(RectInt{0, height, width, height});
             height *= 2;
         }
     }
 }
 
-AtlasAllocator::Size AtlasAllocator::ComputeMaxAllocSize() const {
+AtlasAllocator::Size AtlasAllocator::ComputeMaxAllocSize(const std::vector<Area>& areas, int rowHeightBias) {
     Size largest;
-    for (const Area& area : _areas) {
+    for (const Area& area : areas) {
         largest = {std::max(largest.x, area.rect.width), std::max(largest.y, area.rect.height)};
     }
-    return {largest.x, _rowHeightBias + GetPrevPow2(largest.y - _rowHeightBias)};
+    return {largest.x, rowHeightBias + GetPrevPow2(largest.y - rowHeightBias)};
+}
+
+std::vector<std::unique_ptr<AtlasAllocator::Row>> AtlasAllocator::BuildRowArray(int maxRowHeight, int rowHeightBias) {
+    return std::vector<std::unique_ptr<Row>>(GetNextPow2Exp(maxRowHeight - rowHeightBias) + 1);
 }
 
 bool AtlasAllocator::TryAllocate(int width, int height, Alloc2D& result) {
     result = {};
-    if (width < 1 || height < 1 || width > _maxAllocSize.x || height > _maxAllocSize.y) {
+    if (width < 1 || height < 1 || width > m_MaxAllocSize.x || height > m_MaxAllocSize.y) {
         return false;
     }
-    const auto placeIn = [&](Row& row) {
-        const BestFitAllocator::Alloc piece = row.allocator.Allocate(width);
-        if (piece.size > 0) {
-            result = {{row.rect.x + static_cast<int>(piece.start), row.rect.y, width, height}, &row, piece};
+    const int heightClass = HeightClassOf(height);
+    for (Row* row = m_Rows[heightClass].get(); row; row = row->next.get()) {
+        if (row->rect.width >= width && TryAllocateInRow(*row, width, height, result)) {
+            return true;
         }
-        return piece.size > 0;
-    };
-    if (std::ranges::any_of(_rows[ClassOf(height)], placeIn)) {
-        return true;
     }
-    Row* row = AddRow(ClassOf(height), width);
-    return row && placeIn(*row);
+    Row* row = AddRow(heightClass, width);
+    return row && TryAllocateInRow(*row, width, height, result);
+}
+
+bool AtlasAllocator::TryAllocateInRow(Row& row, int width, int height, Alloc2D& result) {
+    const BestFitAllocator::Alloc piece = row.allocator->Allocate(static_cast<std::uint32_t>(width));
+    if (piece.size == 0) {
+        return false;
+    }
+    result = {{row.rect.x + static_cast<int>(piece.start), row.rect.y, width, height}, &row, piece};
+    return true;
 }
 
 AtlasAllocator::Row* AtlasAllocator::AddRow(int heightClass, int width) {
-    const int height = _rowHeightBias + (1 << heightClass);
-    for (std::size_t index = 0; index < _areas.size(); ++index) {
-        Area& area = _areas[index];
-        const auto strip = area.rect.width >= width ? area.allocator.Allocate(height) : BestFitAllocator::Alloc();
+    const int height = m_RowHeightBias + (1 << heightClass);
+    for (Area& area : m_Areas) {
+        if (area.rect.height < height || area.rect.width < width) {
+            continue;
+        }
+        const BestFitAllocator::Alloc strip = area.allocator.Allocate(static_cast<std::uint32_t>(height));
         if (strip.size == 0) {
             continue;
         }
-        if (_spareRows.empty()) {
-            _spareRows.emplace_back();
-        }
-        std::list<Row>& rows = _rows[heightClass];
-        rows.splice(rows.begin(), _spareRows, _spareRows.begin());
-        Row& row = rows.front();
-        row.rect = {area.rect.x, area.rect.y + static_cast<int>(strip.start), area.rect.width, height};
-        row.area = index;
-        row.alloc = strip;
-        row.allocator.Reset(area.rect.width);
-        return &row;
+        std::unique_ptr<Row> row = RowPool().Get();
+        row->rect = {area.rect.x, area.rect.y + static_cast<int>(strip.start), area.rect.width, height};
+        row->area = &area;
+        row->allocator.emplace(static_cast<std::uint32_t>(area.rect.width));
+        row->alloc = strip;
+        row->next = std::move(m_Rows[heightClass]);
+        m_Rows[heightClass] = std::move(row);
+        return m_Rows[heightClass].get();
     }
     return nullptr;
 }
@@ -96,20 +122,20 @@ void AtlasAllocator::Free(const Alloc2D& allocation) {
     if (allocation.alloc.size == 0) {
         return;
     }
-    std::list<Row>& rows = _rows.at(ClassOf(allocation.rect.height));
-    const auto row = std::ranges::find_if(rows, [&](const Row& candidate) { return &candidate == allocation.row; });
-    if (row == rows.end()) {
+    Row& row = *allocation.row;
+    row.allocator->Free(allocation.alloc);
+    if (row.allocator->HighWatermark() > 0) {
         return;
     }
-    row->allocator.Free(allocation.alloc);
-    if (row->allocator.HighWatermark() > 0) {
-        return;
+    // Empty: its strip can serve any class now.
+    row.area->allocator.Free(row.alloc);
+    std::unique_ptr<Row>* link = &m_Rows[HeightClassOf(row.rect.height)];
+    while (link->get() != &row) {
+        link = &(*link)->next;
     }
-    _areas[row->area].allocator.Free(row->alloc);
-    _spareRows.splice(_spareRows.begin(), rows, row);
-    if (_spareRows.size() > MostSpareRows) {
-        _spareRows.pop_back();
-    }
+    std::unique_ptr<Row> emptied = std::move(*link);
+    *link = std::move(emptied->next);
+    RowPool().Release(std::move(emptied));
 }
 
 } // namespace KW
