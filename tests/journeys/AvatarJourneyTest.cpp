@@ -1,4 +1,5 @@
 #include "Corvane/Corvane.h"
+#include "Game/Scenes/Theme/AvatarArt.h"
 #include "Game/Scripts/Util/Avatar.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
@@ -39,6 +40,7 @@ protected:
             auto& avatar = node.AddChild("Row").Add<Avatar>();
             avatar.avatarImage = avatar.GetNode().Add<Image>();
             avatar.defaultSprite = fallback;
+            avatar.baseAtlas = art::AvatarSquare;
             list.rows.push_back(&avatar);
         }
         for (int row = 0; row < RowsPerList; ++row) {
@@ -63,6 +65,29 @@ protected:
 
     Sprite fallback = Sprite::FromBitmap("fallback", {1, 1, std::vector<uint8_t>(4, 255)});
 };
+
+/// One slot's square of the shared atlas.
+Bitmap SquareOf(const Bitmap& atlas, int slot) {
+    constexpr int Side = CacheManager::SlotPixels;
+    constexpr int Columns = CacheManager::SlotsPerRow;
+    return atlas.Cropped(slot % Columns * Side, slot / Columns * Side, Side, Side);
+}
+
+/// Whether both are opaque at the same pixels, and alike there: a sprite's own pixels pass through premultiplied
+/// alpha, which rounds the others.
+bool OpaqueAlike(const Bitmap& one, const Bitmap& other) {
+    if (one.pixels.size() != other.pixels.size()) {
+        return false;
+    }
+    for (size_t at = 0; at < one.pixels.size(); at += 4) {
+        const bool opaque = one.pixels[at + 3] == 255;
+        if (opaque != (other.pixels[at + 3] == 255) ||
+            (opaque && !std::equal(&one.pixels[at], &one.pixels[at + 3], &other.pixels[at]))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 TEST_F(AvatarJourney, ManyDownloadedFacesPassThroughListsClosedMidDownload) {
     // Eight lists of twelve: far more players than free slots. Every other list closes before its pictures arrive;
@@ -95,6 +120,28 @@ TEST_F(AvatarJourney, ManyDownloadedFacesPassThroughListsClosedMidDownload) {
     WaitForFaces(last);
     for (const Avatar* row : last.rows) {
         EXPECT_EQ(Holders(row->Id()), 1) << row->Id();
+    }
+}
+
+TEST_F(AvatarJourney, BuiltInAndDownloadedFacesShowTheirSquaresOfOneAtlas) {
+    List list = OpenList(FirstSocialId);
+    list.rows[1]->SetId(13);
+    WaitForFaces(list);
+    const Bitmap* atlas = Avatar::Manager().AtlasPixels();
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->width, CacheManager::SlotsPerRow * CacheManager::SlotPixels);
+    EXPECT_EQ(atlas->height, CacheManager::SlotSize / CacheManager::SlotsPerRow * CacheManager::SlotPixels);
+
+    // Avatar 13 is the fourth of the second row, and the slots of the built-in avatars that nobody asked for are blank.
+    const Bitmap builtIn = SquareOf(*atlas, 13);
+    EXPECT_EQ(builtIn.pixels, art::AvatarSquare(13).pixels);
+    EXPECT_EQ(SquareOf(*atlas, 12).pixels, std::vector<uint8_t>(200 * 200 * 4));
+    for (const Avatar* row : list.rows) {
+        const CacheManager::CacheItem& item = *Avatar::Manager().Find(row->Id());
+        const Bitmap square = SquareOf(*atlas, item.Slot);
+        EXPECT_TRUE(OpaqueAlike(item.Sprite.ToBitmap(200, 200), square)) << row->Id();
+        EXPECT_EQ(square.pixels[(100 * 200 + 100) * 4 + 3], 255) << "the middle of " << row->Id() << "'s face";
+        EXPECT_EQ(square.pixels == builtIn.pixels, row->Id() == 13) << row->Id();
     }
 }
 

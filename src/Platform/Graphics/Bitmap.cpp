@@ -74,6 +74,28 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
     return resized;
 }
 
+Bitmap Bitmap::Cropped(int left, int top, int newWidth, int newHeight) const {
+    Bitmap cropped{std::max(newWidth, 0), std::max(newHeight, 0), {}};
+    cropped.pixels.resize(ByteCount(cropped.width, cropped.height));
+    cropped.Paste(*this, -left, -top);
+    return cropped;
+}
+
+void Bitmap::Paste(const Bitmap& picture, int left, int top) {
+    const int firstColumn = std::max(0, -left);
+    const int columns = std::min(picture.width, width - left) - firstColumn;
+    if (IsEmpty() || picture.IsEmpty() || columns <= 0) {
+        return;
+    }
+    for (int row = std::max(0, -top); row < std::min(picture.height, height - top); ++row) {
+        const auto from = picture.pixels.begin() +
+                          static_cast<std::ptrdiff_t>(ByteCount(picture.width, row) + ByteCount(firstColumn, 1));
+        const auto to = pixels.begin() +
+                        static_cast<std::ptrdiff_t>(ByteCount(width, top + row) + ByteCount(left + firstColumn, 1));
+        std::copy_n(from, ByteCount(columns, 1), to);
+    }
+}
+
 bool Bitmap::IsEmpty() const {
     return width <= 0 || height <= 0 || pixels.size() < ByteCount(width, height);
 }

@@ -37,6 +37,23 @@ Raster Raster::FromBitmap(const Bitmap& bitmap) {
     return raster;
 }
 
+Bitmap Raster::ToBitmap() const {
+    Bitmap bitmap{size.x, size.y, std::vector<uint8_t>(pixels.size() * 4)};
+    uint8_t* rgba = bitmap.pixels.data();
+    for (const uint32_t pixel : pixels) {
+        const uint32_t alpha = pixel >> 24;
+        const auto straight = [&](int shift) {
+            return alpha == 0 ? 0 : static_cast<uint8_t>(((pixel >> shift & 0xff) * 255 + alpha / 2) / alpha);
+        };
+        rgba[0] = straight(16);
+        rgba[1] = straight(8);
+        rgba[2] = straight(0);
+        rgba[3] = static_cast<uint8_t>(alpha);
+        rgba += 4;
+    }
+    return bitmap;
+}
+
 bool Raster::IsOpaque() const {
     return std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == 0xff; });
 }

@@ -22,6 +22,7 @@ struct Raster {
     /// Paints anew into this raster's memory, which then holds `size` transparent pixels first.
     void Repaint(PixelSize rasterSize, const std::function<void(cairo_t*)>& paint);
     static Raster FromBitmap(const Bitmap& bitmap);
+    Bitmap ToBitmap() const;
 
     bool IsOpaque() const;
     /// Has a colour other than white at some opacity.

@@ -97,4 +97,12 @@ Vec2 Sprite::Size() const {
     return _picture ? _picture->size : Vec2(0);
 }
 
+Bitmap Sprite::ToBitmap(int width, int height) const {
+    std::optional<detail::Raster> raster;
+    if (_picture && !_picture->broken && width > 0 && height > 0) {
+        raster = _picture->Rasterize({width, height});
+    }
+    return raster ? raster->ToBitmap() : Bitmap();
+}
+
 } // namespace engine

@@ -48,6 +48,9 @@ public:
     Vec2 Size() const;
     const Insets& Borders() const { return _borders; }
 
+    /// Its pixels at a size, for pictures that are composed in memory. Empty when the picture is missing or broken.
+    Bitmap ToBitmap(int width, int height) const;
+
     /// For the renderer.
     detail::Picture* Source() const { return _picture.get(); }
 

@@ -16,6 +16,45 @@ TEST(SpriteTest, TheSizeComesFromTheRootTag) {
     }
 }
 
+TEST(BitmapTest, PastesAndCropsOnlyWhatOverlaps) {
+    // Every byte of a pixel holds the pixel's place in the grid, counted on from `first`.
+    const auto grid = [](int width, int height, uint8_t first) {
+        Bitmap bitmap{width, height, {}};
+        for (int i = 0; i < width * height; ++i) {
+            bitmap.pixels.insert(bitmap.pixels.end(), 4, static_cast<uint8_t>(first + i));
+        }
+        return bitmap;
+    };
+    const auto firstBytes = [](const Bitmap& bitmap) {
+        std::vector<int> bytes;
+        for (size_t at = 0; at < bitmap.pixels.size(); at += 4) {
+            bytes.push_back(bitmap.pixels[at]);
+        }
+        return bytes;
+    };
+    Bitmap canvas = grid(3, 2, 0);
+    canvas.Paste(grid(2, 2, 10), 2, -1);
+    EXPECT_EQ(firstBytes(canvas), (std::vector<int>{0, 1, 12, 3, 4, 5}));
+    canvas.Paste(grid(2, 1, 20), -1, 1);
+    EXPECT_EQ(firstBytes(canvas), (std::vector<int>{0, 1, 12, 21, 4, 5}));
+    canvas.Paste(grid(1, 1, 30), 3, 0);
+    EXPECT_EQ(firstBytes(canvas.Cropped(1, 0, 2, 2)), (std::vector<int>{1, 12, 4, 5}));
+    // Beyond the edge, a crop is transparent.
+    EXPECT_EQ(firstBytes(canvas.Cropped(2, 1, 2, 2)), (std::vector<int>{5, 0, 0, 0}));
+}
+
+TEST(SpriteTest, GivesItsPixelsWithStraightAlpha) {
+    // A fifth of full alpha takes these colours through premultiplying and back without rounding.
+    const Bitmap faint{1, 1, {200, 100, 50, 51}};
+    EXPECT_EQ(Sprite::FromBitmap("faint", faint).ToBitmap(1, 1).pixels, faint.pixels);
+    const Bitmap red =
+        Sprite::FromSvg("red", R"(<svg width="2" height="2"><rect width="2" height="2" fill="#f00"/></svg>)")
+            .ToBitmap(4, 4);
+    EXPECT_EQ(red.width, 4);
+    EXPECT_EQ(std::vector<uint8_t>(red.pixels.begin(), red.pixels.begin() + 4), (std::vector<uint8_t>{255, 0, 0, 255}));
+    EXPECT_TRUE(Sprite().ToBitmap(4, 4).IsEmpty());
+}
+
 TEST(BitmapTest, DecodingTakesWholePicturesAndLogsTheRest) {
     const Bitmap picture{2, 1, {1, 2, 3, 4, 250, 251, 252, 253}};
     const std::string png = picture.EncodePng();

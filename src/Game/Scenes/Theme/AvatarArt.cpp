@@ -82,4 +82,8 @@ engine::Sprite AvatarPicture(int index) {
     return engine::Sprite::FromSvg(fmt::format("avatars/{}", index), AvatarSvg(index));
 }
 
+engine::Bitmap AvatarSquare(int index) {
+    return AvatarPicture(index).ToBitmap(AvatarSize, AvatarSize);
+}
+
 } // namespace art

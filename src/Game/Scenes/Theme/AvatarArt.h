@@ -15,4 +15,7 @@ std::string AvatarSvg(int index);
 /// The same, as a sprite.
 engine::Sprite AvatarPicture(int index);
 
+/// The pixels of avatar 0 to `AvatarCount - 1`, `AvatarSize` square: the avatar cache's slot of that number.
+engine::Bitmap AvatarSquare(int index);
+
 } // namespace art

@@ -8,13 +8,14 @@ namespace ui {
 namespace {
 
 static_assert(art::AvatarCount == Avatar::BuiltInCount);
+static_assert(art::AvatarSize == CacheManager::SlotPixels);
 
 /// Of the diameter.
 constexpr float RimThickness = 0.05f;
 
 Avatar& AddScript(Node& node) {
     auto& avatar = node.Add<Avatar>();
-    avatar.baseAtlas = art::AvatarPicture;
+    avatar.baseAtlas = art::AvatarSquare;
     avatar.defaultSprite = Sprite::Load("avatars/default");
     return avatar;
 }

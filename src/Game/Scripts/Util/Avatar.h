@@ -18,7 +18,8 @@ public:
     static inline Event<int> ProfileRequested;
     static CacheManager& Manager();
 
-    CacheManager::Atlas baseAtlas;
+    /// Needed by the first avatar of the process that asks for a picture.
+    CacheManager::Atlas baseAtlas = nullptr;
     /// Shown while a picture is on its way, and when there is none.
     Sprite defaultSprite;
     // Each of these three is optional.

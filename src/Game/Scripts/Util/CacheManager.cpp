@@ -5,7 +5,10 @@
 
 namespace {
 
-constexpr int PictureSize = 200;
+/// The top left corner of a slot in the atlas, in pixels.
+glm::ivec2 CornerOf(int slot) {
+    return glm::ivec2(slot % CacheManager::SlotsPerRow, slot / CacheManager::SlotsPerRow) * CacheManager::SlotPixels;
+}
 
 } // namespace
 
@@ -16,12 +19,17 @@ CacheManager::CacheManager(int initialAvatarSize) : _initialAvatarSize(initialAv
 }
 
 Task<Sprite> CacheManager::Get(int64_t id, Atlas baseAtlas) {
+    if (!_atlas) {
+        _atlas = Bitmap{SlotsPerRow * SlotPixels, SlotRows * SlotPixels, {}};
+        _atlas->pixels.resize(static_cast<size_t>(_atlas->width) * static_cast<size_t>(_atlas->height) * 4);
+    }
     if (_cache.contains(id)) {
         co_return Share(id);
     }
     if (id >= 0 && id < _initialAvatarSize) {
         const int slot = static_cast<int>(id);
-        co_return Store(id, slot, baseAtlas(slot));
+        CopyIntoSlot(baseAtlas(slot), slot);
+        co_return Store(id, slot);
     }
     if (id <= LastReservedId) {
         co_return {};
@@ -44,7 +52,8 @@ Task<Sprite> CacheManager::Get(int64_t id, Atlas baseAtlas) {
     }
     const int slot = _emptySlots.front();
     _emptySlots.pop_front();
-    co_return Store(id, slot, Sprite::FromBitmap(fmt::format("avatar:{}", id), std::move(*picture)));
+    CopyIntoSlot(*picture, slot);
+    co_return Store(id, slot);
 }
 
 void CacheManager::Update(int64_t id) {
@@ -77,8 +86,19 @@ Task<std::optional<Bitmap>> CacheManager::GetFbImage(int64_t id) {
     const GameConfiguration& configuration = Corvane::Configuration();
     const std::string root = configuration.pictureHost.empty() ? configuration.ApiUrl()
                                                                : fmt::format("https://{}/", configuration.pictureHost);
-    const std::string url = fmt::format("{0}{1}/picture?width={2}&height={2}", root, id, PictureSize);
-    return Http::GetTexture(url, PictureSize, PictureSize, true);
+    const std::string url = fmt::format("{0}{1}/picture?width={2}&height={2}", root, id, SlotPixels);
+    return Http::GetTexture(url, SlotPixels, SlotPixels, true);
+}
+
+Sprite CacheManager::CreateSprite(int slot, int64_t id) const {
+    const glm::ivec2 corner = CornerOf(slot);
+    return Sprite::FromBitmap(fmt::format("avatar:{}", id),
+                              _atlas->Cropped(corner.x, corner.y, SlotPixels, SlotPixels));
+}
+
+void CacheManager::CopyIntoSlot(const Bitmap& picture, int slot) {
+    const glm::ivec2 corner = CornerOf(slot);
+    _atlas->Paste(picture.Cropped(0, 0, SlotPixels, SlotPixels), corner.x, corner.y);
 }
 
 Sprite CacheManager::Share(int64_t id) {
@@ -87,12 +107,14 @@ Sprite CacheManager::Share(int64_t id) {
     return item.Sprite;
 }
 
-Sprite CacheManager::Store(int64_t id, int slot, Sprite sprite) {
-    _cache[id] = {.Sprite = std::move(sprite), .Slot = slot};
+Sprite CacheManager::Store(int64_t id, int slot) {
+    _cache[id] = {.Sprite = CreateSprite(slot, id), .Slot = slot};
     return Share(id);
 }
 
 void CacheManager::Release(int64_t id) {
-    _emptySlots.push_back(_cache.at(id).Slot);
+    if (const int slot = _cache.at(id).Slot; std::ranges::find(_emptySlots, slot) == _emptySlots.end()) {
+        _emptySlots.push_back(slot);
+    }
     _cache.erase(id);
 }

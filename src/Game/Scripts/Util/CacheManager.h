@@ -8,17 +8,22 @@
 #include "Platform/Graphics/Bitmap.h"
 #include "Platform/Graphics/Sprite.h"
 
-/// The players' pictures, in a fixed number of slots: the built-in ones first, then downloaded ones. Holders are
-/// counted, and a downloaded picture that nobody holds gives up its slot when slots run short.
+/// The players' pictures, in the square slots of one atlas: the built-in ones first, then downloaded ones. Holders
+/// are counted, and a downloaded picture that nobody holds gives up its slot when slots run short.
 class CacheManager {
 public:
-    /// Gives the built-in picture of a slot.
-    using Atlas = std::function<Sprite(int slot)>;
+    /// The square of a built-in picture's slot in the atlas that the scene gives, `SlotPixels` on each side. A slot
+    /// is copied from there when its picture is first asked for, as painting them all at once is slow.
+    using Atlas = Bitmap (*)(int slot);
 
     static constexpr int SlotSize = 100;
     static constexpr size_t SlotCleanThreshold = 4;
     /// Ids above this are users of the social network.
     static constexpr int64_t LastReservedId = 10000;
+    /// A slot is a square of this many pixels. Slots fill the atlas in rows of `SlotsPerRow`, from the top left.
+    static constexpr int SlotPixels = 200;
+    static constexpr int SlotsPerRow = 10;
+    static constexpr int SlotRows = SlotSize / SlotsPerRow;
 
     struct CacheItem {
         engine::Sprite Sprite;
@@ -36,14 +41,20 @@ public:
 
     /// Null when the picture is not cached.
     const CacheItem* Find(int64_t id) const;
+    /// Null before the first request.
+    const Bitmap* AtlasPixels() const { return _atlas ? &*_atlas : nullptr; }
 
 private:
     static Task<std::optional<Bitmap>> GetFbImage(int64_t id);
+    /// The picture in one slot of the atlas, named after the avatar that it shows.
+    Sprite CreateSprite(int slot, int64_t id) const;
+    void CopyIntoSlot(const Bitmap& picture, int slot);
     Sprite Share(int64_t id);
-    Sprite Store(int64_t id, int slot, Sprite sprite);
+    Sprite Store(int64_t id, int slot);
     void Release(int64_t id);
 
     int _initialAvatarSize;
+    std::optional<Bitmap> _atlas;
     std::map<int64_t, CacheItem> _cache;
     std::deque<int> _emptySlots;
 };
