@@ -18,7 +18,7 @@ public:
     static inline Event<int> ProfileRequested;
     static CacheManager& Manager();
 
-    /// Needed by the first avatar of the process that asks for a picture.
+    /// Where the cache finds the built-in pictures; needed by every avatar that may show one.
     CacheManager::Atlas baseAtlas = nullptr;
     /// Shown while a picture is on its way, and when there is none.
     Sprite defaultSprite;
