@@ -147,7 +147,10 @@ void PlayerTurnState::OnTryToPickCard(Card& card) {
         // Not a rule: the notice of what the server did follows.
         return;
     }
-    if (_handCount > HandSize) {
+    if (!Cards().isMyTurn) {
+        // The discard is made; the server's answer is on its way.
+        warnings.Refresh(Warning::NotYourTurn);
+    } else if (_handCount > HandSize) {
         warnings.Refresh(Warning::AlreadyPickedCard);
     } else if (card.Blocked()) {
         warnings.Refresh(Warning::NotPickAbleCard);
@@ -159,7 +162,8 @@ void PlayerTurnState::OnTryToPickCard(Card& card) {
 void PlayerTurnState::OnTryToThrowCard(Card& card) {
     // A card that is carried over the table is not listed in the hand.
     const int held = Cards().handController->HandCount() + (card.Source() == CardSource::Hand ? 1 : 0);
-    if (_timeIsUp) {
+    // Once the discard is made, a card let go over the table only goes back: there is nothing to explain.
+    if (_timeIsUp || !Cards().isMyTurn) {
         return;
     }
     if (held <= HandSize) {
