@@ -229,7 +229,7 @@ TEST_F(MissionsTest, AClaimedMissionShowsItsStampAloneAndEachMissionHasAPictureO
         const bool isClaimed = title == claimed;
         EXPECT_EQ(shown(*item->claimedOverlay), isClaimed) << title;
         // Nothing under the stamp: no bar, no count of a goal already reached, no time left.
-        EXPECT_EQ(shown(*item->progressTrack), !isClaimed) << title;
+        EXPECT_EQ(shown(*item->progressBar->Parent()), !isClaimed) << title;
         EXPECT_EQ(shown(item->progressText->GetNode()), !isClaimed) << title;
         EXPECT_EQ(shown(item->remainingTimeLabel->GetNode()), !isClaimed) << title;
     }
