@@ -120,9 +120,10 @@ TEST_F(TableTest, AQuitterForfeitsTheBet) {
 
 TEST_F(TableTest, TheServerMovesForAnIdlePlayerAndInTheEndEvictsThem) {
     StartMatch(100);
-    Wait(25 * Second);
+    // The deal, the turn, and the second that a late move has to arrive.
+    Wait(26 * Second);
     bob.Play({Pass});
-    Wait(20 * Second);
+    Wait(21 * Second);
     EXPECT_EQ(Heard(ann), "10 10 1 3");
     EXPECT_EQ(Heard(bob), "10 10 1 3");
 
@@ -131,9 +132,18 @@ TEST_F(TableTest, TheServerMovesForAnIdlePlayerAndInTheEndEvictsThem) {
     EXPECT_EQ(controls.Money(ann.Id()), StartingChips - 500);
 }
 
+TEST_F(TableTest, AMoveSentAsTheClockRunsOutIsStillTaken) {
+    StartMatch(100);
+    Wait(25 * Second + 900);
+    ann.Play({Pass});
+    EXPECT_EQ(Heard(bob), "10");
+    EXPECT_THAT(controls.RefusedMoves(), testing::IsEmpty());
+}
+
 TEST_F(TableTest, ARushHandEndsOnTimeWithTenCardsASide) {
     StartMatch(150, Rules::Rush);
-    Wait(85 * Second);
+    // Four turns have timed out, each with its second of grace.
+    Wait(89 * Second);
     ann.Play({DrawStock});
     Heard(bob);
     Wait(10 * Second);

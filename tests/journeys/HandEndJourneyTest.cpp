@@ -3,6 +3,7 @@
 #include "App/Driver/Inspection.h"
 #include "Corvane/GameNetwork.h"
 #include "Corvane/Model/Me.h"
+#include "Corvane/Model/Missions.h"
 #include "Game/Scripts/Lobby/LobbyManager.h"
 #include "Game/Scripts/Table/CardController/CardKoAnimator.h"
 #include "Game/Scripts/Table/CardController/CardLayer.h"
@@ -267,6 +268,56 @@ TEST_F(HandEndJourney, TheOpponentGoesGinWithTheUpCard) {
     EXPECT_TRUE(IsVisible("GiftsTab"));
 }
 
+TEST_F(HandEndJourney, TheGiftsComeBackForTheNextHandAlsoInADialogOpenedBetweenHands) {
+    const StackedDeal opponentGin{.player = GinLoserHand, .opponent = GinHand, .upCard = CardNamed("Qc")};
+    SitDown(opponentGin);
+    Server().ScriptBot({{Move::Kind::DrawDiscard}, {Move::Kind::Finish}});
+    Pass();
+    Watch();
+    WaitForState("GameOverState");
+    Tap("ChatButton");
+    WaitForDialogs({"StickerNGifts"});
+    EXPECT_FALSE(IsVisible("GiftsTab"));
+
+    WaitUntil(
+        "the next hand is played", [] { return State() == "PlayerTurnState" || State() == "OpponentTurnState"; },
+        3 * Patience);
+    EXPECT_THAT(Dialogs(), testing::ElementsAre("StickerNGifts"));
+    Tap("GiftsTab");
+    Tap("Gift0");
+    WaitUntil("the gift counts for its mission", [] {
+        const auto missions = Missions::SortedList();
+        return std::ranges::any_of(missions, [](const auto& mission) {
+            return mission->Title == "A kind gesture" && mission->Progress == mission->Total;
+        });
+    });
+}
+
+/// Every card object of the scene, shown or kept in a pool.
+int CardObjects(const Node& node) {
+    int count = node.Get<Card>() ? 1 : 0;
+    for (const Node* child : node.Children()) {
+        count += CardObjects(*child);
+    }
+    return count;
+}
+
+TEST_F(HandEndJourney, HandsThatTheOpponentEndsMakeNoNewCards) {
+    const StackedDeal opponentGin{.player = GinLoserHand, .opponent = GinHand, .upCard = CardNamed("Qc")};
+    SitDown(opponentGin);
+    Server().QueueDeal(opponentGin);
+    Server().ScriptBot(
+        {{Move::Kind::DrawDiscard}, {Move::Kind::Finish}, {Move::Kind::DrawDiscard}, {Move::Kind::Finish}});
+    std::vector<int> made;
+    for (int hand = 0; hand < 2; ++hand) {
+        Pass();
+        EXPECT_EQ(Watch().winner, OpponentSide);
+        ExpectNextHandClean();
+        made.push_back(CardObjects(Scenes::Root()));
+    }
+    EXPECT_EQ(made[1], made[0]);
+}
+
 TEST_F(HandEndJourney, AJokerFinishEndsTheMatchWithTheJackpot) {
     SitDown({.player = CardsNamed("As 2s 3s 4s 7h 7c 7d Tc Jc Qc"),
              .opponent = GinLoserHand,
@@ -286,6 +337,34 @@ TEST_F(HandEndJourney, AJokerFinishEndsTheMatchWithTheJackpot) {
     EXPECT_GT(Server().Money(PlayerId()), before);
     WaitForText("YOU WIN!");
     EXPECT_THAT(StrayCards(), testing::IsEmpty());
+}
+
+TEST_F(HandEndJourney, AnOpponentWhoLeavesTheResultIsNotOfferedARematch) {
+    SitDown({.player = GinHand, .opponent = GinLoserHand, .upCard = CardNamed("8s"), .stock = CardsNamed("Qc")});
+    Server().ScriptBot({{Move::Kind::Pass}});
+    WaitForMyTurn();
+    Server().SetScores(PlayerId(), 90, 0);
+    Pass();
+    DrawFromStock();
+    Finish();
+    WaitForText("YOU WIN!", 3 * Patience);
+    EXPECT_TRUE(IsVisible("RematchButton"));
+    const int firstTable = Server().TableOf(PlayerId())->id;
+
+    // Nobody else sits down at this table meanwhile.
+    Server().SetHouseJoins(false);
+    Server().MakeOpponentQuit(PlayerId());
+    WaitForText("Your opponent has left the table.");
+    EXPECT_FALSE(IsVisible("RematchButton"));
+    Tap("NewTableButton");
+    WaitUntil("the player sits at another table", [&] {
+        const auto table = Server().TableOf(PlayerId());
+        return table && table->id != firstTable;
+    });
+    WaitForScene("TableScene");
+    WaitUntil("the new table waits for its match",
+              [] { return State() == "WaitingState" || State() == "StartingState"; });
+    EXPECT_FALSE(IsVisible("OpponentLeftNote"));
 }
 
 TEST_F(HandEndJourney, ARushTableEndsWhenItsClockRunsOut) {

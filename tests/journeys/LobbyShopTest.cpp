@@ -1,12 +1,16 @@
 #include <algorithm>
+#include <set>
 
 #include "App/Driver/Inspection.h"
 #include "Corvane/GameNetwork.h"
 #include "Corvane/Model/Lobbies.h"
 #include "Corvane/Model/Me.h"
 #include "Corvane/Model/Missions.h"
+#include "Game/Scripts/Missions/MissionItem.h"
 #include "Game/Scripts/Store/StoreManager.h"
+#include "Game/Scripts/Util/Locale.h"
 #include "Game/Scripts/Util/UI/ErrorPulse.h"
+#include "Platform/UI/Image.h"
 #include "support/Journey.h"
 
 using server::HttpFault;
@@ -200,6 +204,39 @@ TEST_F(MissionsTest, AMissionAdvancesWithItsToastAndIsClaimedAtTheTableAndInTheL
         return Me::Player.OldMoney == balance + paidInLobby &&
                TextOf("MoneyPanel/Money") == ChipsText(Me::Player.Money);
     });
+}
+
+TEST_F(MissionsTest, AClaimedMissionShowsItsStampAloneAndEachMissionHasAPictureOfItsOwn) {
+    SignIn();
+    const std::string claimed = Complete()->Title;
+    ClaimOne();
+    WaitForText("Claimed");
+    std::vector<const MissionItem*> rows;
+    inspect::ForEachActiveNode([&](Node& node) {
+        if (const auto* item = node.Get<MissionItem>()) {
+            rows.push_back(item);
+        }
+    });
+    ASSERT_EQ(rows.size(), Missions::SortedList().size());
+    std::set<std::string> pictures;
+    for (const MissionItem* item : rows) {
+        const std::string title = item->title->String();
+        const auto shown = [](const Node& node) { return node.ActiveInHierarchy(); };
+        pictures.insert(item->icon->sprite.Name());
+        if (title == "Gin!") {
+            EXPECT_EQ(item->icon->sprite.Name(), "ui/emblem") << "the gin emblem";
+        }
+        const bool isClaimed = title == claimed;
+        EXPECT_EQ(shown(*item->claimedOverlay), isClaimed) << title;
+        // Nothing under the stamp: no bar, no count of a goal already reached, no time left.
+        EXPECT_EQ(shown(*item->progressBar->Parent()), !isClaimed) << title;
+        EXPECT_EQ(shown(item->progressText->GetNode()), !isClaimed) << title;
+        EXPECT_EQ(shown(item->remainingTimeLabel->GetNode()), !isClaimed) << title;
+    }
+    EXPECT_EQ(pictures.size(), rows.size());
+    if (const char* folder = std::getenv("TABLE_PICTURES")) {
+        Screenshot(fmt::format("{}/missions-claimed.png", folder));
+    }
 }
 
 TEST_F(MissionsTest, AClaimCutShortByLeavingTheTableIsPaidOnceAndShownInTheLobby) {

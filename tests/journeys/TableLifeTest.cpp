@@ -146,6 +146,28 @@ TEST_F(TableLifeTest, ThePiggyBankPaysOnceOnADoubleTapAndMovesToItsNextStep) {
     EXPECT_NE(Me::Player.PlayCountBonusGoal, goal);
 }
 
+TEST_F(TableLifeTest, BetweenHandsThePiggyBankTellsTheSeatedPlayerHowToFillOrCollectIt) {
+    SignIn();
+    Server().SetHouseJoins(false);
+    Tap("PlayNowButton");
+    WaitForScene("TableScene");
+    WaitForState("WaitingState");
+    for (const bool full : {false, true}) {
+        if (full) {
+            Server().RipenBonus(PlayerId(), "playcount");
+            WaitUntil("the piggy is full", [] { return Me::Player.IsClaimablePlayCountBonus; });
+        }
+        Tap("PiggyButton");
+        WaitUntil("the notice opens", [] { return IsVisible("PiggyContent/Panel/KeepPlaying"); });
+        EXPECT_THAT(TextOf("KeepPlaying/Note"), testing::Not(testing::HasSubstr("Sit down"))) << "seated already";
+        EXPECT_EQ(TextOf("KeepPlaying/Title") == "It's full!", full);
+        if (const char* folder = std::getenv("TABLE_PICTURES")) {
+            Screenshot(fmt::format("{}/piggy-{}.png", folder, full ? "full" : "filling"));
+        }
+        Tap("PiggyContent/Panel/CloseButton");
+    }
+}
+
 TEST_F(TableLifeTest, AGiftListThatArrivesAfterTheDialogClosedIsDropped) {
     Launch();
     // Nothing is cached at the login, so the dialog asks for the list itself.

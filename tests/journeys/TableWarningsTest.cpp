@@ -1,4 +1,5 @@
 #include "Game/Scripts/Table/GamePlayWarnings/GamePlayWarnings.h"
+#include "LocalServer/Realtime/Protocol.h"
 #include "support/TableJourney.h"
 
 namespace {
@@ -57,6 +58,36 @@ TEST_F(TableWarningsTest, ARepeatedWarningBouncesAndEveryWarningKeepsTheToastUpF
     Step(1.0);
     EXPECT_TRUE(IsUp());
     EXPECT_EQ(Shown(), Warning::NeedToPickCardFirst);
+}
+
+TEST_F(TableWarningsTest, AWarningEndsWithTheTurnAndNoneFollowsTheDiscard) {
+    SitDown();
+    Server().SetBotIdle(true);
+    WaitForMyTurn(4 * Patience);
+    TakeDiscard(5);
+    WaitUntil("the up-card is in the hand", [] { return Hand().size() == 11; });
+    // A second draw is refused; the discard that follows hands the turn over, and the refusal goes with it.
+    TapStock();
+    WaitUntil("the refusal shows", [] { return IsUp(); });
+    EXPECT_EQ(Shown(), Warning::AlreadyPickedCard);
+    Discard(Hand()[0]);
+    WaitForState("OpponentTurnState");
+    Step(0.3);
+    EXPECT_FALSE(IsUp());
+
+    // While the server's answer to a discard is on its way, a card let go over the table is no discard to refuse.
+    WaitForMyTurn(3 * Patience);
+    TapStock();
+    WaitUntil("the card is in the hand", [] { return Hand().size() == 11; });
+    Server().SetOutgoingHook([](int, Dynamic& message) { return message.ToLong("action") != server::Action::SetTurn; });
+    Discard(Hand()[0]);
+    Step(0.5);
+    ASSERT_EQ(State(), "PlayerTurnState");
+    Drag(PointOf(HandCard(Hand()[1])), OverDiscards());
+    Step(0.3);
+    EXPECT_FALSE(IsUp()) << static_cast<int>(Shown());
+    EXPECT_EQ(Hand().size(), 10U);
+    Server().SetOutgoingHook({});
 }
 
 } // namespace

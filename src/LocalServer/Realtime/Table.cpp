@@ -20,6 +20,8 @@ constexpr Millis BothReadyDelay = 800;
 /// Longer than the client's deal animation.
 constexpr Millis DealTime = 5 * Second;
 constexpr Millis TurnTime = 20 * Second;
+/// The client stops taking moves when its clock shows the turn's end; a move sent just before is still let in.
+constexpr Millis LateMoveGrace = Second;
 constexpr Millis RushTime = 90 * Second;
 /// Longer than the client's end-of-hand show; after a match, long enough for its result panel too.
 constexpr Millis HandPause = 15 * Second;
@@ -201,7 +203,7 @@ void Table::StartTurn(Millis extraTime) {
     if (GetRules().Has(Rules::Rush)) {
         Later(_rushDeadline - _services.clock.Now(), [this] { EndRush(); });
     }
-    Later(Remaining(), [this] { TimeOutTurn(); });
+    Later(Remaining() + LateMoveGrace, [this] { TimeOutTurn(); });
     if (IsHouse(_seats[CurrentRound().Turn()])) {
         Later(extraTime + _services.random.Between(BotMinThought, BotMaxThought), [this] { MoveBot(); });
     }

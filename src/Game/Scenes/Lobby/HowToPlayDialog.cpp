@@ -25,6 +25,8 @@ struct Page {
     /// Its texts are the entries with this prefix.
     std::string topic;
     std::vector<CardGroup> groups;
+    /// Shown in place of cards, with the groups' one caption.
+    std::string_view picture = {};
 };
 
 std::vector<Page> Pages() {
@@ -34,16 +36,21 @@ std::vector<Page> Pages() {
     const CardGroup run{entry("run"), {Diamonds + 9, Diamonds + 10, Diamonds + Jack, Diamonds + Queen}};
     return {{"melds", {set, run}},
             {"turn", {{entry("stock"), {FaceDown}, theme::Gold}, {entry("discards"), {Hearts + 5}, theme::Gold}}},
+            {"clock", {{entry("turnClock"), {}, theme::Red}}, "table/clock"},
             {"deadwood", {set, {deadwood.With(16), {Clubs + 1, Hearts + 5, Spades + King}, theme::Red}}},
             {"knock", {set, run, {deadwood.With(7), {Clubs + 1, Hearts + 2, Spades + 4}, theme::Gold}}},
             {"score", {run, {entry("layOff"), {Diamonds + King}, theme::Gold}}},
             {"tables", {{entry("joker"), {Clubs + 4, Joker, Clubs + 6}}}}};
 }
 
-void AddCardGroup(Node& row, const CardGroup& group) {
+void AddCardGroup(Node& row, const CardGroup& group, std::string_view picture) {
     constexpr float CaptionHeight = 52;
-    const float width = CardSize.x + CardStep * static_cast<float>(group.cards.size() - 1);
+    const float width =
+        picture.empty() ? CardSize.x + CardStep * static_cast<float>(group.cards.size() - 1) : CardSize.y;
     Node& node = ui::AddNode(row, "Group", ui::Sized({width, CardSize.y + CaptionHeight}));
+    if (!picture.empty()) {
+        ui::AddPicture(node, "Picture", picture, ui::At(Anchor::Top, {0, 0}, Vec2(CardSize.y)));
+    }
     float x = 0;
     for (const int card : group.cards) {
         ui::AddImage(node, "Card", art::CardFace(card), ui::At(Anchor::TopLeft, {x, 0}, CardSize));
@@ -58,7 +65,7 @@ void AddPage(Node& content, const Page& page, Vec2 size) {
     Node& stage = ui::AddPlate(node, "Cards", theme::Well, ui::Band(Anchor::Top, 0, 280, theme::GapS));
     Node& row = ui::AddRow(stage, "Groups", ui::Filling({0, 16, 0, 0}), 70);
     for (const CardGroup& group : page.groups) {
-        AddCardGroup(row, group);
+        AddCardGroup(row, group, page.picture);
     }
     ui::AddLabel(node, "Heading", Text("HowToPlay", page.topic + "Title"), theme::Heading.In(theme::Gold),
                  ui::Band(Anchor::Top, -296, 52));

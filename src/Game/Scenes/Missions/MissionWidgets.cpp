@@ -11,9 +11,9 @@ using namespace ui;
 namespace {
 
 constexpr Vec2 RowSize{710, 154};
-/// By mission id.
-constexpr std::string_view MissionPictures[] = {"ui/emblem",  "ui/trophy",     "ui/star",
-                                                "ui/medal-1", "ui/chest-open", "ui/gift-box"};
+/// By mission id: hands played, matches won, gins, knocks, undercuts, gifts sent.
+constexpr std::string_view MissionPictures[] = {"cards/back", "ui/trophy", "ui/emblem",
+                                                "ui/medal-1", "ui/star",   "ui/gift-box"};
 
 Sprite BarSprite(Tone tone, float height) {
     const ToneColors colors = ColorsOf(tone);
@@ -26,6 +26,7 @@ void AddMissionBar(Node& parent, MissionItem& item) {
     const Vec2 room = fill.GetNode().Size();
     fill.SetFillAmount(1);
     item.progressBar = Pinned(Anchor::Left, {(Height - room.y) / 2, 0}, room).Apply(fill.GetNode());
+    item.progressTrack = *fill.GetNode().Parent();
     item.progressBarImage = fill;
     item.progressBarMaxWidth = room.x;
     item.progressBarSprites = {BarSprite(Tone::Blue, room.y), BarSprite(Tone::Green, room.y)};

@@ -110,8 +110,10 @@ void BuildContent(Node& hud, PiggyBank& piggy) {
     piggy.piggyItemContent = ladder;
 
     Node& notice = AddNode(panel, "KeepPlaying", Filling({theme::GapL, 96, theme::GapL, theme::GapL}));
-    AddLabel(notice, "Title", Text("Piggy.keepPlaying"), theme::Title.In(theme::Gold), Band(Anchor::Top, -60, 70));
-    AddLabel(notice, "Note", Text("Piggy.keepPlayingNote"), theme::Body.Wrapped(), Band(Anchor::Top, -160, 140));
+    piggy.noticeTitle = MakeLocale(
+        AddLabel(notice, "Title", Text("Piggy.keepPlaying"), theme::Title.In(theme::Gold), Band(Anchor::Top, -60, 70)));
+    piggy.noticeText = MakeLocale(
+        AddLabel(notice, "Note", Text("Piggy.keepPlayingNote"), theme::Body.Wrapped(), Band(Anchor::Top, -160, 140)));
     // What the ladder would fill: the chips that the hands will save.
     AddImage(notice, "Glow", Sprite::Load("ui/glow"), At(Anchor::Bottom, {0, 0}, {300, 240}),
              theme::Gold.WithAlpha(0.2f));

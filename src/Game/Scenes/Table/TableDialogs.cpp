@@ -2,8 +2,11 @@
 
 #include "Game/Scenes/Theme/Kit.h"
 #include "Game/Scripts/Table/Menu/TableMenu.h"
+#include "Game/Scripts/Table/SeatLost/SeatLost.h"
 #include "Game/Scripts/Table/SureToExit/SureToExit.h"
+#include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Table/UI/UILayer.h"
+#include "Game/Scripts/Util/Locale.h"
 
 namespace {
 
@@ -23,6 +26,20 @@ SureToExit& BuildSureToExit(Node& dialogs) {
         .onClick.Add(dialog, &SureToExit::Leave);
     ui::AddButton(row, "StayButton", Text("Table.stay"), ui::Tone::Green, ui::Sized(ButtonSize))
         .onClick.Add(dialog, &SureToExit::Close);
+    return dialog;
+}
+
+SeatLost& BuildSeatLost(Node& dialogs) {
+    constexpr Vec2 ButtonSize{360, 92};
+    const ui::DialogFrame frame = ui::AddDialog(dialogs, "SeatLost", Text("Table.seatLostTitle"), {820, 420});
+    ui::PopInWhenShown(frame.panel);
+    auto& dialog = frame.Add<SeatLost>();
+    Label& message = ui::AddLabel(frame.body, "Message", Text("Table.seatLostAway"), theme::Body.Sized(30).Wrapped(),
+                                  ui::Filling({theme::GapL, 0, theme::GapL, ButtonSize.y + theme::GapS}));
+    dialog.message = message.GetNode().Add<Locale>();
+    ui::AddButton(frame.body, "ToLobbyButton", Text("Table.backToLobby"), ui::Tone::Green,
+                  ui::At(Anchor::Bottom, {0, 0}, ButtonSize))
+        .onClick.Add(dialog, &SeatLost::GoToLobby);
     return dialog;
 }
 
@@ -59,6 +76,7 @@ TableMenu& BuildMenu(Node& dialogs) {
 void BuildTableDialogs(const TableLayout& layout) {
     TableMenu& menu = BuildMenu(*layout.dialogs);
     menu.sureToExit = BuildSureToExit(*layout.dialogs);
+    layout.manager->seatLost = BuildSeatLost(*layout.dialogs);
     Button& button = ui::AddIconButton(*layout.hud, "MenuButton", "menu", ui::Tone::Glass,
                                        ui::At(Anchor::TopLeft, {Margin, -Margin}, {80, 84}));
     button.onClick.Add(menu, &TableMenu::Open);

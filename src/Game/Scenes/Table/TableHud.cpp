@@ -164,8 +164,8 @@ GamePlayWarnings& BuildWarnings(Node& hud) {
     Node& toast = ui::AddPlate(node, "Warning", theme::RedTile.Rounded(38), At(Anchor::Center, {0, Away}, {800, 76}));
     toast.SetActive(false);
     warnings.container = toast;
-    for (const char* entry :
-         {"notPickable", "notThrowable", "notYourTurn", "cantPickFromDeck", "alreadyPicked", "pickFirst"}) {
+    for (const char* entry : {"notPickable", "notThrowable", "notYourTurn", "cantPickFromDeck", "alreadyPicked",
+                              "pickFirst", "timeRanOut", "timeRanOutPassed"}) {
         Label& label = ui::AddLabel(toast, entry, Text("Table", entry), theme::Strong.Shadowed(), ui::Filling({44, 0}));
         warnings.warningLabels.emplace_back(label.GetNode());
     }
@@ -195,4 +195,5 @@ void BuildTableHud(TableLayout& layout) {
 
     BuildBanners(face, hud);
     layout.manager->gamePlayWarnings = BuildWarnings(hud);
+    layout.manager->gamePlayWarnings->dragController = layout.world.cardLayer->dragController;
 }

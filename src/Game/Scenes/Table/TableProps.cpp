@@ -167,10 +167,12 @@ GameOver& BuildResult(const CardWorld& world, Node& hud) {
     result.celebration = AddCelebration(panel);
     result.youWinSprite = show::Ribbon(show::GinHue);
     result.youLostSprite = show::Ribbon(DefeatHue);
-    result.resultSprite = flat::AddSprite(panel, "Ribbon", result.youWinSprite, {0, 254}, {720, 184}, Plate);
+    // Over the seats, which move to their places beside it while it grows.
+    constexpr int RibbonOrder = flat::Order::Badge + 1;
+    result.resultSprite = flat::AddSprite(panel, "Ribbon", result.youWinSprite, {0, 254}, {720, 184}, RibbonOrder);
     Node& ribbon = result.resultSprite->GetNode();
-    result.resultLabel =
-        flat::AddText(ribbon, "Verdict", Text("Table.result").With(true), theme::Title.Sized(92), {0, 12}, 540, Figure);
+    result.resultLabel = flat::AddText(ribbon, "Verdict", Text("Table.result").With(true), theme::Title.Sized(92),
+                                       {0, 12}, 540, RibbonOrder + 1);
     ui::PopInWhenShown(ribbon);
 
     Node& buttons =
@@ -178,8 +180,18 @@ GameOver& BuildResult(const CardWorld& world, Node& hud) {
     result.gameOverButtons = buttons;
     ui::AddButton(buttons, "LeaveButton", Text("Table.leave"), ui::Tone::Blue, ui::Sized(ButtonSize))
         .onClick.Add(result, &GameOver::Leave);
-    ui::AddButton(buttons, "RematchButton", "replay", Text("Table.rematch"), ui::Tone::Green, ui::Sized(ButtonSize))
-        .onClick.Add(result, &GameOver::ReMatch);
+    Button& rematch = ui::AddButton(buttons, "RematchButton", "replay", Text("Table.rematch"), ui::Tone::Green,
+                                    ui::Sized(ButtonSize));
+    rematch.onClick.Add(result, &GameOver::ReMatch);
+    result.rematchButton = rematch.GetNode();
+    Button& newTable = ui::AddButton(buttons, "NewTableButton", "add_circle_outline", Text("Table.newTable"),
+                                     ui::Tone::Green, ui::Sized(ButtonSize));
+    newTable.onClick.Add(result, &GameOver::NewTable);
+    result.newTableButton = newTable.GetNode();
+    result.opponentLeftNote = ui::AddLabel(hud, "OpponentLeftNote", Text("Table.opponentLeftNote"),
+                                           theme::Strong.Sized(30).Shadowed(), ui::Band(Anchor::Center, -52, 44))
+                                  .GetNode();
+    result.ShowOpponentLeft(false);
     return result;
 }
 

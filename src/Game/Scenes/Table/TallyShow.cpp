@@ -48,9 +48,14 @@ Node& AddOrbLook(Node& orb, Hue hue, float size, int order) {
     return look;
 }
 
-/// Under an orb: what its points are for.
-void AddCaption(Node& look, std::string_view entry, float width, int order) {
-    Node& plate = AddPlate(look, "Caption", {width, 0.44f}, order).SetLocalPosition({0, -0.78f, 0});
+/// Beside an orb of that size: what its points are for. Above or below it, it would lie on a row of cards, for the
+/// orbs meet in the narrow gap between the two rows.
+void AddCaption(Node& look, std::string_view entry, float width, float orbSize, int order) {
+    // The ball fills the inner part of its picture; the rest is its glow.
+    constexpr float BallShare = 0.72f;
+    constexpr float Gap = 0.08f;
+    const float x = (orbSize * BallShare + width) / 2 + Gap;
+    Node& plate = AddPlate(look, "Caption", {width, 0.44f}, order).SetLocalPosition({x, 0, 0});
     AddText(plate, "Text", Text("Show", entry), theme::Caption.Sized(25).In(theme::TextMain), order);
 }
 
@@ -106,9 +111,10 @@ Orb BuildResultOrb(Node& stage) {
     // The tally bends the route along the z of its middle point, which here runs down the screen.
     Node& bend = stage.AddChild("ResultBend").SetLocalPosition({0, 2, 0}).SetLocalEuler({90, 0, 0});
     orb.animator->controlPoints[1]->SetParent(bend, Keep::LocalValues);
+    constexpr float Size = 2.1f;
     for (const Style& style : Styles) {
-        Node& look = *orb.orbTypes.emplace_back(AddOrbLook(*orb.orbObject, style.hue, 2.1f, Order));
-        AddCaption(look, style.caption, style.captionWidth, Order);
+        Node& look = *orb.orbTypes.emplace_back(AddOrbLook(*orb.orbObject, style.hue, Size, Order));
+        AddCaption(look, style.caption, style.captionWidth, Size, Order);
     }
     return orb;
 }

@@ -71,6 +71,13 @@ Task<> LobbyManager::OpenLobby() {
     ShowCount(playNowOnlinePlayersLocale, Lobbies::TotalOnlinePlayers());
     co_await sceneLoader->Enter();
     AnalyticEvents::LobbyScene();
+    if (std::exchange(_playNowOnArrival, false)) {
+        // Short of chips, the store opens instead, over the lobby's usual start.
+        SendPlayNow(false);
+        if (IsLeaving()) {
+            co_return;
+        }
+    }
     ChangeState(SetupFlowStates());
 }
 

@@ -58,6 +58,8 @@ public:
     static void GotoExitState(std::function<void()> command);
     /// Ends the start-up flow once its current step is over.
     static void ClearFlow();
+    /// The next lobby to open goes on to a table at once, as its play-now button would.
+    static void PlayNowOnArrival() { _playNowOnArrival = true; }
     static void Logout();
 
     LobbyStateBase* CurrentState() const { return CurrentStateBase.As<LobbyStateBase>(); }
@@ -104,6 +106,7 @@ private:
     bool IsLeaving() const;
 
     static inline Ref<LobbyManager> _instance;
+    static inline bool _playNowOnArrival = false;
 
     /// The head is the step that is running.
     std::deque<Ref<LobbyStateBase>> _lobbyFlowStates;

@@ -37,10 +37,18 @@ void MissionItem::Refresh(MissionManager& missionManager, Missions::Mission& mis
     claimButton->GetNode().SetActive(mission.Status == Status::Complete);
     claimedOverlay->SetActive(mission.Status == Status::Claimed);
     progressBar->SetActive(mission.Status != Status::Claimed);
+    if (progressTrack) {
+        progressTrack->SetActive(mission.Status != Status::Claimed);
+    }
+    // The claim button and the stamp take its place; the time left no longer matters once the goal is reached.
+    remainingTimeLabel->GetNode().SetActive(mission.Status == Status::InComplete);
 }
 
 void MissionItem::Claim() {
     claimedOverlay->SetActive(true);
     claimButton->GetNode().SetActive(false);
+    if (progressTrack) {
+        progressTrack->SetActive(false);
+    }
     _missionManager->Claim(_missionId, claimButton->GetNode().Position()).Forget();
 }

@@ -26,7 +26,10 @@ public:
     /// Gets the minutes and the hours that are left.
     Ref<Locale> remainingTimeLabel;
     Ref<Locale> moneyLabel;
+    /// The fill, whose width shows the progress.
     Ref<Node> progressBar;
+    /// The whole bar with its count, which a claimed mission no longer shows.
+    Ref<Node> progressTrack;
     float progressBarMaxWidth = 0;
     /// In progress, and complete.
     std::array<Sprite, 2> progressBarSprites;

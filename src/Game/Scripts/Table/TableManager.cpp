@@ -16,6 +16,7 @@
 #include "Game/Scripts/Table/RushTimer/RushTimer.h"
 #include "Game/Scripts/Table/Seat/Seat.h"
 #include "Game/Scripts/Table/Seat/SeatScore.h"
+#include "Game/Scripts/Table/SeatLost/SeatLost.h"
 #include "Game/Scripts/Table/States/InitialState.h"
 #include "Game/Scripts/Table/States/TableExitState.h"
 #include "Game/Scripts/Table/TableInvite/TableInviteManager.h"
@@ -348,8 +349,15 @@ void TableManager::OnInvitablePlayersReceived(Friends::FriendList players) const
 
 void TableManager::OnError(const GameNetworkError& error) {
     if (error.Type == GameNetwork::ErrLessBet || error.Type == GameNetwork::ErrTimeout) {
-        // The server has put the player back into the lobby already.
-        GotoExitState(nullptr);
+        // The server has put the player back into the lobby already; the player hears why before going there.
+        if (seatLost && !IsLeaving()) {
+            cardLayer->CancelDragging(Card::Hidden, true);
+            cardLayer->dragController->fullDisable = true;
+            seatLost->Show(error.Type == GameNetwork::ErrTimeout ? SeatLost::Reason::Away
+                                                                 : SeatLost::Reason::TooFewChips);
+        } else {
+            GotoExitState(nullptr);
+        }
     } else if (error.Type == GameNetwork::ErrMonthlyLimit && profileCard) {
         profileCard->OnErrorMonthlyLimit();
     }

@@ -21,6 +21,7 @@ class MissionNotification;
 class ProfileCard;
 class RushTimer;
 class SceneLoader;
+class SeatLost;
 class Seat;
 class TableExitState;
 class TableInviteManager;
@@ -45,6 +46,8 @@ public:
     Ref<RushTimer> rushTimer;
     Ref<ProfileCard> profileCard;
     Ref<MissionNotification> missionNotification;
+    /// Optional: says why the server took the player off the table.
+    Ref<SeatLost> seatLost;
 
     Ref<GameStateBase> waitingState;
     Ref<GameStateBase> startingState;

@@ -11,7 +11,7 @@ constexpr float SpinShare = 0.8f;
 } // namespace
 
 Sequence CardKoAnimator::MoveUpPosition(Card* discardedCard, int cardNo, float duration, bool withEffects) {
-    _discardedCard = discardedCard ? *discardedCard : Instantiate(oppKoCard, GetNode());
+    _discardedCard = discardedCard ? *discardedCard : OpponentCard();
     SetUp();
     if (!discardedCard) {
         _discardedCard->SetNo(cardNo);
@@ -21,6 +21,21 @@ Sequence CardKoAnimator::MoveUpPosition(Card* discardedCard, int cardNo, float d
         return UpdatePosition(duration, *upPos, moveUpwardsEaseKnock);
     }
     return UpdatePosition(duration, *upPos, moveUpwardsEase).Group(GinEffects(duration));
+}
+
+Card& CardKoAnimator::OpponentCard() {
+    // One card serves every hand that the opponent ends: the pool's cards have no route to fly.
+    if (!_opponentCard) {
+        _opponentCard = Instantiate(oppKoCard, GetNode());
+        const Node& made = _opponentCard->GetNode();
+        _opponentStart = {made.LocalPosition(), made.LocalRotation(), made.LocalScale()};
+    }
+    Node& card = _opponentCard->GetNode();
+    card.SetParent(GetNode());
+    card.SetLocalPosition(_opponentStart.position)
+        .SetLocalRotation(_opponentStart.rotation)
+        .SetLocalScale(_opponentStart.scale);
+    return *_opponentCard;
 }
 
 Sequence CardKoAnimator::RaiseOpponentCard(float duration) {
@@ -103,10 +118,13 @@ Sequence CardKoAnimator::AfterKnockOut(float duration, bool withEffects) {
 
 Task<> CardKoAnimator::ClearCards(bool /*force*/) {
     if (Card* card = std::exchange(_discardedCard, nullptr).Get()) {
-        if (auto* route = card->GetNode().Get<BezierSpriteAnimator>()) {
-            route->DestroyComponent();
+        if (card == _opponentCard.Get()) {
+            // Kept for the next hand that the opponent ends, hidden where it waits.
+            card->GetNode().SetParent(GetNode());
+            card->ResetCard();
+        } else {
+            cardPool->ReturnCard(*card);
         }
-        cardPool->ReturnCard(*card);
         knockOutParticles->Reset();
     }
     return {};

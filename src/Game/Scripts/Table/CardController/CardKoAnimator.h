@@ -49,8 +49,18 @@ public:
     Sequence CardShakeEffect(float delay);
 
 private:
+    struct Pose {
+        Vec3 position{0};
+        Quat rotation = NoRotation;
+        Vec3 scale{1};
+    };
+
+    /// The card of `oppKoCard`, made once and put back at its start for each knock-out.
+    Card& OpponentCard();
     Sequence RaiseOpponentCard(float duration);
     void CarryAt(const Node& pose) const;
 
     Ref<Card> _discardedCard;
+    Ref<Card> _opponentCard;
+    Pose _opponentStart;
 };

@@ -1,5 +1,7 @@
 #include "Game/Scripts/Table/GamePlayWarnings/GamePlayWarnings.h"
 
+#include "Game/Scripts/Table/CardController/DragController.h"
+
 namespace {
 
 constexpr float BounceScale = 1.1f;
@@ -16,6 +18,8 @@ void GamePlayWarnings::Refresh(TableWarning warning) {
         Slide(showSettings);
     }
     _timer = 0;
+    const bool timeOut = warning == TableWarning::TimeRanOutMoved || warning == TableWarning::TimeRanOutPassed;
+    _duration = timeOut ? TimeOutNoticeDuration : WaitForCloseDuration;
 
     const Ref<Node>& label = warningLabels.at(static_cast<size_t>(warning));
     if (std::exchange(_selectedWarning, warning) == warning) {
@@ -33,11 +37,17 @@ void GamePlayWarnings::OnFrame() {
         return;
     }
     _timer += Time::Delta();
-    if (_timer >= WaitForCloseDuration) {
-        _timerOn = false;
-        Slide(hideSettings);
-        _slide.OnComplete([this] { container->SetActive(false); });
+    if (_timer >= _duration || (dragController && dragController->draggingCard)) {
+        Hide();
     }
+}
+
+void GamePlayWarnings::Hide() {
+    if (!std::exchange(_timerOn, false)) {
+        return;
+    }
+    Slide(hideSettings);
+    _slide.OnComplete([this] { container->SetActive(false); });
 }
 
 void GamePlayWarnings::Slide(const TweenRange<float>& way) {

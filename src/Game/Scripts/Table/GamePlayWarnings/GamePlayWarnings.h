@@ -2,6 +2,8 @@
 
 #include "Game/Prelude.h"
 
+class DragController;
+
 /// The toast that says why a card would not move.
 class GamePlayWarnings : public Component {
 public:
@@ -13,9 +15,15 @@ public:
         CantPickFromDeck,
         AlreadyPickedCard,
         NeedToPickCardFirst,
+        /// Not a refusal: the player's time ran out, and the server drew and discarded for them.
+        TimeRanOutMoved,
+        /// The same in the opening, where the server passes.
+        TimeRanOutPassed,
     };
 
     static constexpr float WaitForCloseDuration = 2;
+    /// What the server did in the player's place is read after the fact, maybe from across the room.
+    static constexpr float TimeOutNoticeDuration = 4;
 
     /// By warning.
     std::vector<Ref<Node>> warningLabels;
@@ -24,10 +32,14 @@ public:
     TweenRange<float> showSettings;
     TweenRange<float> hideSettings;
     TweenSettings labelBounceSettings;
+    /// Optional. The toast makes way for a card that the player picks up: it lies over the way to the discard pile.
+    Ref<DragController> dragController;
 
     /// Shows the warning for a while. One that is repeated bounces.
     void Refresh(TableWarning warning);
     void TestRefresh() { Refresh(TableWarning::AlreadyPickedCard); }
+    /// Sends the toast away at once: what it said no longer applies.
+    void Hide();
 
 private:
     void OnFrame() override;
@@ -35,6 +47,7 @@ private:
 
     Tween _slide;
     TableWarning _selectedWarning = TableWarning::None;
+    float _duration = WaitForCloseDuration;
     float _timer = 0;
     bool _timerOn = false;
 };

@@ -6,6 +6,7 @@
 #include "Game/Scripts/CoinAnimation/PiggyCoinAnimation.h"
 #include "Game/Scripts/Table/PiggyBank/PiggyBankItem.h"
 #include "Game/Scripts/Table/PiggyBank/PiggyButton.h"
+#include "Game/Scripts/Util/Locale.h"
 
 namespace {
 
@@ -70,6 +71,12 @@ void PiggyBank::OpenContent(bool isProgress) {
     contentParent->SetActive(true);
     piggyItemContent->SetActive(isProgress);
     keepPlayingObject->SetActive(!isProgress);
+    if (!isProgress && noticeTitle && noticeText) {
+        // Between hands the player is seated already; a full piggy is collected in the next hand.
+        const bool full = Me::Player.IsClaimablePlayCountBonus;
+        noticeTitle->SetReference(full ? "full" : "keepPlaying");
+        noticeText->SetReference(full ? "fullNote" : "keepPlayingNote");
+    }
 }
 
 void PiggyBank::CloseContent() {

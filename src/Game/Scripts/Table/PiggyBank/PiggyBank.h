@@ -7,6 +7,7 @@
 class PiggyBankItem;
 class PiggyButton;
 class PiggyCoinAnimation;
+class Locale;
 
 /// The table's view of the play-count bonus. During a hand its button shows how many hands the current step still
 /// needs, and offers the claim when they are played; a tap then sends the claim while coins fly to the player's seat.
@@ -20,6 +21,9 @@ public:
     Ref<Node> contentParent;
     Ref<Node> piggyItemContent;
     Ref<Node> keepPlayingObject;
+    /// The notice's words: to keep playing, or that a full piggy waits for the next hand.
+    Ref<Locale> noticeTitle;
+    Ref<Locale> noticeText;
     Ref<PiggyButton> piggyButton;
     Ref<PiggyCoinAnimation> piggyCoinAnimation;
 

@@ -17,6 +17,9 @@ Task<> GameOverState::Enter() {
     SetUpHud(Phase::GameOver);
     if (_isGameOver) {
         ShowResult();
+        if (!_hasPlayer) {
+            ShowOpponentLeft();
+        }
     }
 
     _countDownSequence = Sequence::Create(this).Chain(Tween::Value(
@@ -40,6 +43,30 @@ Task<> GameOverState::Exit() {
     }
     Ui().gameOver->OnRematch = nullptr;
     return {};
+}
+
+void GameOverState::OnStandUp() {
+    _hasPlayer = false;
+    if (_isGameOver) {
+        ShowOpponentLeft();
+    }
+}
+
+void GameOverState::ShowOpponentLeft() const {
+    Ui().gameOver->ShowOpponentLeft(true);
+    // No deal follows the countdown, and the seat is empty.
+    Ui().SetStatusLabel(-1, 0);
+    Gsm().opponentSeat->Refresh(false);
+}
+
+void GameOverState::OnSitDown() {
+    _hasPlayer = true;
+    if (_isGameOver) {
+        // Someone new took the seat: the countdown leads to a match with them again.
+        Ui().gameOver->ShowOpponentLeft(false);
+        Ui().SetStatusLabel(1, _timer);
+        Gsm().opponentSeat->Refresh(false);
+    }
 }
 
 void GameOverState::OnUpdateLobby() {

@@ -13,8 +13,8 @@ public:
 
     Task<> Enter() override;
     Task<> Exit() override;
-    void OnStandUp() override { _hasPlayer = false; }
-    void OnSitDown() override { _hasPlayer = true; }
+    void OnStandUp() override;
+    void OnSitDown() override;
     void OnFocus(float secondPassed) override { CatchUp(_countDownSequence, secondPassed); }
     /// The server has put the player in a lobby, as when a connection that came back found the table gone: no next
     /// hand comes, and between hands nothing else leads away.
@@ -23,6 +23,7 @@ public:
 
 private:
     void ShowResult() const;
+    void ShowOpponentLeft() const;
     void SwapToNextState();
 
     Sequence _countDownSequence;

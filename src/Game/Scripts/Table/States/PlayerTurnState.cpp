@@ -19,6 +19,9 @@ constexpr int HandSize = 10;
 Task<> PlayerTurnState::Enter() {
     TableManager& table = Gsm();
     _isPicked = false;
+    _passSent = false;
+    _timeIsUp = false;
+    _notice = Warning::None;
     _handCount = Cards().handController->HandCount();
     if (table.CanPlayerPass()) {
         if (!table.HasOpponentPassed()) {
@@ -30,8 +33,20 @@ Task<> PlayerTurnState::Enter() {
     Cards().isMyTurn = true;
     SetUpTurn();
     CardControlAfterMoves(cts.Token()).Forget();
-    table.playerSeat->SetTurnOn(table.remainingTime, cts.Token()).Forget();
+    RunClock(cts.Token()).Forget();
     return {};
+}
+
+Task<> PlayerTurnState::RunClock(CancellationToken token) {
+    co_await Gsm().playerSeat->SetTurnOn(Gsm().remainingTime, token);
+    OnTimeUp();
+}
+
+void PlayerTurnState::OnTimeUp() {
+    _timeIsUp = true;
+    Cards().CancelDragging(Card::Hidden, true);
+    Ui().ActionButtonOff();
+    CardControl();
 }
 
 Task<> PlayerTurnState::Exit() {
@@ -50,6 +65,11 @@ Task<> PlayerTurnState::Exit() {
     cards.handController->CardBlockInHand(Card::Hidden);
     cards.dragController->ChangeControl(false, false, false);
     cts.Cancel();
+
+    // Whatever a refusal said is over with the turn; what the server did in the player's place is told.
+    GamePlayWarnings& warnings = *Gsm().gamePlayWarnings;
+    warnings.Hide();
+    warnings.Refresh(std::exchange(_notice, Warning::None));
     return {};
 }
 
@@ -77,8 +97,10 @@ void PlayerTurnState::CardControl() {
     _ableToPick = _handCount <= HandSize;
     _pickFromDeck = _ableToPick && !Gsm().CanPlayerPass() && cards.deckPile->Count() > 0 && cards.isMyTurn;
     _lockedCardInThrow = IsUpCardLocked();
-    _pickFromThrow = _ableToPick && !_lockedCardInThrow && cards.isMyTurn;
-    _throwCard = !_ableToPick && cards.isMyTurn;
+    const bool mayMove = cards.isMyTurn && !_timeIsUp;
+    _pickFromDeck = _pickFromDeck && mayMove;
+    _pickFromThrow = _ableToPick && !_lockedCardInThrow && mayMove;
+    _throwCard = !_ableToPick && mayMove;
     cards.dragController->ChangeControl(_pickFromDeck, _pickFromThrow, _throwCard);
     cards.handController->CardBlockInHand(cards.dragController->lastPickedCardFromThrowZoneNo);
     if (_lockedCardInThrow) {
@@ -100,7 +122,9 @@ void PlayerTurnState::ThrowCard(int cardNo) {
 
 void PlayerTurnState::OnHandDeadWoodChanged(int knockValue, int deadwoodValue) const {
     const bool mayFinish = Cards().handController->HandCount() > HandSize && (knockValue <= 0 || !Ui().straight);
-    if (Gsm().CanPlayerPass()) {
+    if (_timeIsUp) {
+        Ui().ActionButtonOff();
+    } else if (Gsm().CanPlayerPass()) {
         Ui().ActionButtonOn(GameActionButton::PassValue);
     } else {
         Ui().ActionButtonOn(mayFinish ? knockValue : GameActionButton::HiddenValue);
@@ -108,8 +132,9 @@ void PlayerTurnState::OnHandDeadWoodChanged(int knockValue, int deadwoodValue) c
     Ui().UpdateDeadWoodLabel(deadwoodValue);
 }
 
-void PlayerTurnState::ActionButtonClick(GameActionButtonType type) const {
+void PlayerTurnState::ActionButtonClick(GameActionButtonType type) {
     if (type == GameActionButtonType::Pass) {
+        _passSent = true;
         Gsm().SendPass();
     } else {
         Gsm().SendFinish(Cards().handController->handCardList);
@@ -118,7 +143,14 @@ void PlayerTurnState::ActionButtonClick(GameActionButtonType type) const {
 
 void PlayerTurnState::OnTryToPickCard(Card& card) {
     GamePlayWarnings& warnings = *Gsm().gamePlayWarnings;
-    if (_handCount > HandSize) {
+    if (_timeIsUp) {
+        // Not a rule: the notice of what the server did follows.
+        return;
+    }
+    if (!Cards().isMyTurn) {
+        // The discard is made; the server's answer is on its way.
+        warnings.Refresh(Warning::NotYourTurn);
+    } else if (_handCount > HandSize) {
         warnings.Refresh(Warning::AlreadyPickedCard);
     } else if (card.Blocked()) {
         warnings.Refresh(Warning::NotPickAbleCard);
@@ -130,6 +162,10 @@ void PlayerTurnState::OnTryToPickCard(Card& card) {
 void PlayerTurnState::OnTryToThrowCard(Card& card) {
     // A card that is carried over the table is not listed in the hand.
     const int held = Cards().handController->HandCount() + (card.Source() == CardSource::Hand ? 1 : 0);
+    // Once the discard is made, a card let go over the table only goes back: there is nothing to explain.
+    if (_timeIsUp || !Cards().isMyTurn) {
+        return;
+    }
     if (held <= HandSize) {
         Gsm().gamePlayWarnings->Refresh(Warning::NeedToPickCardFirst);
     } else if (card.Blocked()) {
@@ -141,12 +177,15 @@ void PlayerTurnState::OnPickFromDeck(int) {
     if (_isPicked) {
         return;
     }
+    _notice = Warning::TimeRanOutMoved;
     PlayDraw([this] { return Cards().PickCardFromDeck(); });
     CardControl();
     Cards().handController->CheckHandChange();
 }
 
 void PlayerTurnState::OnThrowCard(int cardNo) {
+    // Only a discard that the server made for the player is reported back; the player's own is answered by set-turn.
+    _notice = Warning::TimeRanOutMoved;
     // A card that is still held must not be played once the turn is over.
     Cards().CancelDragging(Card::Hidden, false);
     Ui().ActionButtonOff();
@@ -155,6 +194,9 @@ void PlayerTurnState::OnThrowCard(int cardNo) {
 }
 
 void PlayerTurnState::OnPass() {
+    if (!_passSent) {
+        _notice = Warning::TimeRanOutPassed;
+    }
     Cards().Pass();
     Gsm().playerSeat->ShowPass();
     EndTurn();

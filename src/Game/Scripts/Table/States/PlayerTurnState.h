@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Scripts/Table/GamePlayWarnings/GamePlayWarnings.h"
 #include "Game/Scripts/Table/States/TurnStateBase.h"
 
 class Card;
@@ -21,18 +22,27 @@ public:
 private:
     void Listen();
     Task<> CardControlAfterMoves(CancellationToken token);
+    /// The seat's clock, and what follows when it runs out.
+    Task<> RunClock(CancellationToken token);
+    /// Lets go of the cards: a move that set out now could reach the server after it has moved for the player.
+    void OnTimeUp();
     /// Works out what the player may do now.
     void CardControl();
     void PickCard(int cardNo, bool isFromDeck);
     void ThrowCard(int cardNo);
     void OnHandDeadWoodChanged(int knockValue, int deadwoodValue) const;
-    void ActionButtonClick(GameActionButtonType type) const;
+    void ActionButtonClick(GameActionButtonType type);
     void OnTryToPickCard(Card& card);
     void OnTryToThrowCard(Card& card);
     void EndTurn() const;
 
     /// The player has drawn in this turn.
     bool _isPicked = false;
+    bool _passSent = false;
+    /// The clock on the player's seat has run out; nothing moves until the server's answer.
+    bool _timeIsUp = false;
+    /// What to say when the turn is over, when the server played it.
+    GamePlayWarnings::TableWarning _notice = GamePlayWarnings::TableWarning::None;
 
     // What the player may do, as last worked out.
     /// The hand has room for a draw.

@@ -42,6 +42,9 @@ void StickerNGifts::SetGiftTabEnable(bool enable) {
     _giftTabShow = enable;
     if (!enable && container->ActiveSelf()) {
         Close();
+    } else if (enable) {
+        // A dialog opened between hands and still open when the next is dealt offers gifts again.
+        giftTabButton->SetActive(true);
     }
 }
 

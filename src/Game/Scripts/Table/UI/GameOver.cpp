@@ -1,6 +1,7 @@
 #include "Game/Scripts/Table/UI/GameOver.h"
 
 #include "Corvane/Managers/AudioManager.h"
+#include "Game/Scripts/Lobby/LobbyManager.h"
 #include "Game/Scripts/Table/TableManager.h"
 
 void GameOver::OpenGameOver(bool amIWinner) {
@@ -18,8 +19,20 @@ void GameOver::OpenGameOver(bool amIWinner) {
 void GameOver::CloseGameOver() {
     gameOverUIParent->SetActive(false);
     gameOverButtons->SetActive(false);
+    ShowOpponentLeft(false);
+}
+
+void GameOver::ShowOpponentLeft(bool left) {
+    rematchButton->SetActive(!left);
+    newTableButton->SetActive(left);
+    opponentLeftNote->SetActive(left);
 }
 
 void GameOver::Leave() {
+    TableManager::GotoExitState();
+}
+
+void GameOver::NewTable() {
+    LobbyManager::PlayNowOnArrival();
     TableManager::GotoExitState();
 }

@@ -16,12 +16,21 @@ public:
     Ref<Node> celebration;
     Ref<Node> gameOverButtons;
     Ref<Node> gameOverUIParent;
+    Ref<Node> rematchButton;
+    /// Offered in place of the rematch once the opponent has gone.
+    Ref<Node> newTableButton;
+    /// Says that the opponent has gone.
+    Ref<Node> opponentLeftNote;
     Callback<> OnRematch;
 
     void OpenGameOver(bool amIWinner);
     void CloseGameOver();
+    /// With nobody left to play again, the panel says so and offers a new table instead of the rematch.
+    void ShowOpponentLeft(bool left);
     void Leave();
     void ReMatch() { OnRematch(); }
+    /// Leaves for the lobby, which then seats the player at a new table.
+    void NewTable();
 
 private:
     void OnCreate() override { CloseGameOver(); }
