@@ -80,8 +80,9 @@ Outcome RunScript(const TempDirectory& folder, const std::string& words) {
     const auto ninja = folder.Path() / "ninja";
     engine::Files::WriteAtomically(ninja, "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/ninja.txt\"\n");
     std::filesystem::permissions(ninja, std::filesystem::perms::owner_all);
-    return Run(fmt::format("cd '{}' && env PATH='{}':\"$PATH\" {} 2>/dev/null", folder.Path().string(),
-                           folder.Path().string(), words));
+    // Without the caller's own choice of jobs.
+    return Run(fmt::format("cd '{}' && unset JOBS CMAKE_BUILD_PARALLEL_LEVEL && PATH='{}':\"$PATH\" {} 2>/dev/null",
+                           folder.Path().string(), folder.Path().string(), words));
 }
 
 TEST(CommandLine, TheHelpOfRunNamesRunAndFitsItsColumnsAndJobsSetsTheBuildsJobs) {
