@@ -2,6 +2,7 @@
 #include "Game/Scripts/Lobby/TableList/TableListManager.h"
 #include "Game/Scripts/Lobby/TableList/TableListScroll.h"
 #include "Game/Scripts/Util/UI/UIScrollSnapRect.h"
+#include "Platform/UI/TextInput.h"
 #include "support/TableJourney.h"
 
 namespace {
@@ -134,11 +135,27 @@ TEST_F(KeyboardJourney, EnterPressesTheMainButtonButNotWhileAFieldHasTheKeyboard
     Press("Escape");
     WaitForDialogs({});
 
+    // The first Enter ends the edit of the bet, and only the second creates the table.
     Tap("CreateButton");
     WaitForDialogs({"CreateTableManager"});
     Step(1);
+    Tap("BetField");
+    Game().Type("1");
+    Press("Enter");
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"CreateTableManager"});
+    EXPECT_FALSE(NodeNamed("BetField").Get<TextInput>()->IsFocused());
     Press("Enter");
     WaitForScene("TableScene");
+}
+
+TEST_F(KeyboardJourney, EnterCollectsTheRewardOfALevelUp) {
+    SignIn();
+    GainLevelAtATable(2);
+    Step(3);
+    const int64_t before = Server().Money(PlayerId());
+    Press("Enter");
+    WaitForDialogs({});
+    EXPECT_GT(Server().Money(PlayerId()), before);
 }
 
 TEST_F(KeyboardJourney, AtTheTableEscapeClosesEachDialogAndEnterConfirmsTheLeaving) {
