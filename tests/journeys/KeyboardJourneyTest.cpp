@@ -33,6 +33,18 @@ protected:
         }
     }
 
+    /// Signs in as a guest and waits for the lobby, which may be busy with its start-up flow.
+    void ReachLobby() {
+        WaitUntil("the lobby opens", [this] {
+            for (const char* button : {"ConsentAllowButton", "PrivacyAcceptButton", "GuestButton"}) {
+                if (CanTap(button)) {
+                    Game().Tap(button);
+                }
+            }
+            return Scenes::ActiveName() == "LobbyScene";
+        });
+    }
+
     static UIScrollSnapRect& PagerOn(std::string_view node) { return *Ref(NodeNamed(node).Get<UIScrollSnapRect>()); }
 };
 
@@ -44,18 +56,46 @@ TEST_F(KeyboardJourney, EscapeClosesEachOfTheLobbysDialogsAndDoesNothingWithNone
     EscapeEach(LobbyDoorways);
 }
 
+TEST_F(KeyboardJourney, EscapeClosesASimulatedSheetBeforeTheDialogUnderIt) {
+    SignIn();
+    const int64_t before = Server().Money(PlayerId());
+    Tap("StoreButton");
+    WaitForDialogs({"StoreManager"});
+    Tap("BuyButton");
+    WaitUntil("the payment sheet opens", [] { return IsVisible("PaymentSheet"); });
+    Step(1);
+    Press("Escape");
+    WaitUntil("the payment sheet closes", [] { return inspect::FindAll("PaymentSheet").empty(); });
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"StoreManager"});
+    Press("Escape");
+    WaitForDialogs({});
+    EXPECT_EQ(Server().Money(PlayerId()), before);
+}
+
+TEST_F(KeyboardJourney, TheStartUpFlowGoesOnWithEnterAndEscape) {
+    settings = R"({"remote": {"lobby_flow_order": [1, 7],
+                              "stay_up_to_date_config": {"MinWinStreak": 0, "IntervalInMinutes": 600}}})";
+    Launch();
+    ReachLobby();
+    WaitForDialogs({"Tutorial"});
+    Step(1);
+    Press("Enter");
+    EXPECT_TRUE(IsVisible("SecondMessage")) << "the guide's first button was pressed";
+    Press("Escape");
+    WaitForDialogs({"StayUpToDateManager"});
+    Step(1);
+    Press("Enter");
+    WaitUntil("the device's notification settings open", [] { return CanTap("NotificationsSwitch"); });
+    Press("Escape");
+    WaitForState("IdleState");
+    EXPECT_TRUE(Dialogs().empty()) << testing::PrintToString(Dialogs());
+}
+
 TEST_F(KeyboardJourney, TheTimeBonusThatTheGuideShowsCanBeClosedAndThatEndsTheGuide) {
     settings = R"({"remote": {"lobby_flow_order": [2]}})";
     Launch();
     Me::SetPlayedTutorial(true);
-    WaitUntil("the lobby opens", [this] {
-        for (const char* button : {"ConsentAllowButton", "PrivacyAcceptButton", "GuestButton"}) {
-            if (CanTap(button)) {
-                Game().Tap(button);
-            }
-        }
-        return Scenes::ActiveName() == "LobbyScene";
-    });
+    ReachLobby();
     WaitForDialogs({"DailyBonusTutorial"});
     Step(2);
     Press("Escape");

@@ -96,7 +96,7 @@ Tutorial& BuildTutorial(Node& parent, const LobbyLayout& lobby) {
     tutorial.playNowButtonHighlighter = glow;
 
     // Says what it does: the guide leaves for good.
-    AddButton(stage.container, "CloseButton", "close", Entry("skip"), Tone::Glass, SkipSpot)
+    AsCancel(AddButton(stage.container, "CloseButton", "close", Entry("skip"), Tone::Glass, SkipSpot))
         .onClick.Add(tutorial, &DialogBase::Close);
     return tutorial;
 }
