@@ -98,6 +98,8 @@ TEST(CommandLine, TheHelpOfRunNamesRunAndFitsItsColumnsAndJobsSetsTheBuildsJobs)
          {Case{fmt::format("'{}' --help", script), "Usage: ./run [OPTIONS]", "-j " + cores},
           Case{fmt::format("JOBS=3 '{}' server --help", script), "Usage: ./run server [OPTIONS]", "-j 3"},
           Case{fmt::format("CMAKE_BUILD_PARALLEL_LEVEL=2 '{}' --help", script), "Usage: ./run [OPTIONS]", "-j 2"},
+          Case{fmt::format("'{}/gin-rummy' --help", engine::Files::ProgramDirectory().string()),
+               "Usage: gin-rummy [OPTIONS]", ""},
           Case{fmt::format("'{}/gin-rummy-server' --help", engine::Files::ProgramDirectory().string()),
                "Usage: gin-rummy-server [OPTIONS]", ""}}) {
         SCOPED_TRACE(c.words);

@@ -29,6 +29,7 @@ KeyShortcut& KeyShortcut::AddTo(Node& node, Key key) {
 }
 
 void KeyShortcut::OnEnable() {
+    std::erase_if(Shown(), [](const Ref<KeyShortcut>& shortcut) { return !shortcut; });
     Shown().emplace_back(this);
 }
 
