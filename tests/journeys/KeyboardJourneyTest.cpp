@@ -1,4 +1,6 @@
 #include "Corvane/Model/Me.h"
+#include "Game/Scenes/ShineEffectTestScene/OfferScroll.h"
+#include "Game/Scripts/Lobby/Offer/LobbyOfferCarousel.h"
 #include "Game/Scripts/Lobby/TableList/TableListManager.h"
 #include "Game/Scripts/Lobby/TableList/TableListScroll.h"
 #include "Game/Scripts/Util/UI/UIScrollSnapRect.h"
@@ -14,7 +16,7 @@ const std::vector<Doorway> LobbyDoorways{
     {"FriendsButton", "FriendsManager"},       {"LeadersButton", "LeaderBoardManager"},
     {"ReferralButton", "ReferralManager"},     {"MissionsButton", "MissionManager"},
     {"DailyBonusButton", "DailyBonusManager"}, {"TablesButton", "TableListManager"},
-    {"CreateButton", "CreateTableManager"},
+    {"CreateButton", "CreateTableManager"},    {"Holder", "LobbyOfferManager"},
 };
 
 class KeyboardJourney : public TableJourney {
@@ -119,6 +121,13 @@ TEST_F(KeyboardJourney, ArrowsTurnThePagesOfTheLobbyTheRulesAndTheTableListButNo
     Press("Up");
     EXPECT_EQ(lobbies.CurrentPage(), first - 1);
     Press("Down");
+    EXPECT_EQ(lobbies.CurrentPage(), first);
+
+    // Left and right turn the offers beside the lobbies.
+    auto& offers = *Ref(NodeNamed("OfferCarousel").GetInChildren<LobbyOfferCarousel>())->scrollSnapRect;
+    const int offer = offers.CenteredPanel();
+    Press("Right");
+    EXPECT_EQ(offers.CenteredPanel(), offer + 1);
     EXPECT_EQ(lobbies.CurrentPage(), first);
 
     Tap("HowToPlayButton");
