@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "App/Client/Client.h"
+#include "App/Client/GameLog.h"
 #include "Platform/Audio/AudioDevice.h"
 #include "Platform/Services/StandIns/StandIns.h"
 #include "Platform/Window/Window.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr const char* Title = "Corvane Gin Rummy";
 
 void Play(const ClientOptions& options) {
+    const GameLog log(options);
     Client client(options);
     engine::Window window({Title, engine::Sprite::Load("ui/emblem"), options.size});
     const engine::AudioDevice speakers;

@@ -11,6 +11,7 @@
 
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/StepControl.h"
+#include "Platform/Base/CommandLine.h"
 #include "Platform/Base/Files.h"
 
 namespace {
@@ -40,13 +41,20 @@ void ReadSettings(const std::filesystem::path& file, server::Options& options) {
 /// Nothing when the user only asked for help.
 std::optional<server::Options> ReadOptions(int argc, char** argv) {
     server::Options options;
-    std::string dataDirectory = engine::Files::DefaultDataDirectory();
+    // Beside the game's own folder, whose built-in server keeps other accounts.
+    std::string dataDirectory = engine::Files::DefaultDataDirectory().parent_path() / "gin-rummy-server";
     std::string overlay;
-    CLI::App app("The local server of Corvane Gin Rummy. Point clients at it with --api.");
-    app.add_option("--data-dir", dataDirectory, "Where accounts and chips are kept")->type_name("DIR");
+    CLI::App app("The local server of Corvane Gin Rummy. Point clients at it with --api.",
+                 engine::CommandLine::ProgramName(argv[0]));
+    app.add_option("--data-dir", dataDirectory, "Where accounts and chips are kept; by default " + dataDirectory)
+        ->type_name("DIR");
     app.add_option("--config", overlay, "Settings laid over config/client.json")->type_name("FILE");
-    app.add_option("--http-port", options.httpPort, "The API's port; 0 takes a free one")->check(CLI::Range(0, 65535));
-    app.add_option("--seed", options.seed, "Makes the deals repeatable");
+    app.add_option("--http-port", options.httpPort, "The API's port; 0 takes a free one")
+        ->check(CLI::Range(0, 65535).description(""))
+        ->type_name("PORT");
+    app.add_option("--seed", options.seed, "Makes the deals repeatable")
+        ->check(engine::CommandLine::WholeNumber)
+        ->type_name("N");
     app.add_flag("--stepped", options.stepped,
                  "Keeps time still but for the steps asked for on standard input, for tests that step their clients");
     try {

@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <random>
 
+#include <sys/wait.h>
+
 #include "LocalServer/ServerTest.h"
 #include "support/LogCapture.h"
 
@@ -151,7 +153,8 @@ TEST_F(Connection, ABusyPortOrAnUnusableDatabaseIsOneClearError) {
     options.httpPort = std::stoi(server.ApiUrl().substr(server.ApiUrl().rfind(':') + 1));
     EXPECT_THAT([&] { LocalServer{options}; }, ThrowsMessage<std::runtime_error>(HasSubstr("busy")));
     EXPECT_THAT([&] { LocalServer{MakeOptions("data")}; },
-                ThrowsMessage<std::runtime_error>(HasSubstr("another server")));
+                ThrowsMessage<std::runtime_error>(
+                    HasSubstr("Another server is running on the data folder " + (directory / "data").string())));
 
     const std::filesystem::path file = directory / "other/server.sqlite";
     const std::string rubbish(5000, 'x');
@@ -164,9 +167,13 @@ TEST_F(Connection, ABusyPortOrAnUnusableDatabaseIsOneClearError) {
 /// The real program, killed without warning when this object ends.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& data) {
-        const std::string command = fmt::format("echo $$; exec '{}/gin-rummy-server' --data-dir '{}'",
-                                                engine::Files::ProgramDirectory().string(), data.string());
+    explicit ServerProcess(const std::filesystem::path& data)
+        : ServerProcess({}, fmt::format("--data-dir '{}'", data.string())) {}
+
+    /// With `environment`, such as "HOME=/tmp/x", for the program.
+    ServerProcess(const std::string& environment, const std::string& arguments) {
+        const std::string command = fmt::format("echo $$; exec env {} '{}/gin-rummy-server' {}", environment,
+                                                engine::Files::ProgramDirectory().string(), arguments);
         _output = ::popen(command.c_str(), "r");
         char url[100] = {};
         if (std::fscanf(_output, "%d listening %99s", &_id, url) != 2) {
@@ -185,6 +192,37 @@ private:
     std::FILE* _output;
     int _id = 0;
 };
+
+/// How a program that ends by itself ends: its status and what it printed.
+std::pair<int, std::string> RunToEnd(const std::string& command) {
+    std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof(buffer), pipe)) {
+        output += buffer;
+    }
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(ServerProgram, KeepsItsOwnFolderAndRefusesOneThatARunningServerHoldsUntilThatOneIsKilled) {
+    const TempDirectory home;
+    const std::string environment = fmt::format("XDG_DATA_HOME='{}'", home.Path().string());
+    const std::filesystem::path folder = home.Path() / "gin-rummy-server";
+    auto first = std::make_unique<ServerProcess>(environment, "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "server.sqlite"));
+    EXPECT_FALSE(std::filesystem::exists(home.Path() / "gin-rummy")) << "the game's own folder is left to the game";
+
+    const auto [status, output] =
+        RunToEnd(fmt::format("env {} '{}/gin-rummy-server'", environment, engine::Files::ProgramDirectory().string()));
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, HasSubstr("Another server is running on the data folder " + folder.string()));
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+
+    first.reset(); // With SIGKILL, which leaves no chance to tidy up.
+    const ServerProcess next(environment, "");
+    EXPECT_FALSE(next.apiUrl.empty());
+}
 
 TEST(ServerProgram, KeepsEveryReportedBalanceWhenKilled) {
     const TempDirectory directory;

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -71,6 +72,52 @@ TEST(CommandLine, TheDriverAnswersEachCommandWithOneLineOfJsonUntilItQuits) {
     EXPECT_EQ(answers[4], nlohmann::json({{"ok", true}}));
 }
 
+/// Where the help's descriptions begin.
+constexpr size_t HelpColumn = 30;
+
+/// `./run` with these words, and a stand-in for ninja that notes its arguments in `ninja.txt` in `folder`.
+Outcome RunScript(const TempDirectory& folder, const std::string& words) {
+    const auto ninja = folder.Path() / "ninja";
+    engine::Files::WriteAtomically(ninja, "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/ninja.txt\"\n");
+    std::filesystem::permissions(ninja, std::filesystem::perms::owner_all);
+    // Without the caller's own choice of jobs.
+    return Run(fmt::format("cd '{}' && unset JOBS CMAKE_BUILD_PARALLEL_LEVEL && PATH='{}':\"$PATH\" {} 2>/dev/null",
+                           folder.Path().string(), folder.Path().string(), words));
+}
+
+TEST(CommandLine, TheHelpOfRunNamesRunAndFitsItsColumnsAndJobsSetsTheBuildsJobs) {
+    const std::string script = (engine::Files::RootDirectory() / "run").string();
+    std::string cores = ::Run("nproc").output;
+    cores.pop_back();
+    struct Case {
+        std::string words;
+        std::string usage;
+        std::string jobs;
+    };
+    for (const Case& c :
+         {Case{fmt::format("'{}' --help", script), "Usage: ./run [OPTIONS]", "-j " + cores},
+          Case{fmt::format("JOBS=3 '{}' server --help", script), "Usage: ./run server [OPTIONS]", "-j 3"},
+          Case{fmt::format("CMAKE_BUILD_PARALLEL_LEVEL=2 '{}' --help", script), "Usage: ./run [OPTIONS]", "-j 2"},
+          Case{fmt::format("'{}/gin-rummy' --help", engine::Files::ProgramDirectory().string()),
+               "Usage: gin-rummy [OPTIONS]", ""},
+          Case{fmt::format("'{}/gin-rummy-server' --help", engine::Files::ProgramDirectory().string()),
+               "Usage: gin-rummy-server [OPTIONS]", ""}}) {
+        SCOPED_TRACE(c.words);
+        const TempDirectory folder;
+        const Outcome outcome = RunScript(folder, c.words);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_THAT(outcome.output, testing::HasSubstr(c.usage));
+        EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("build/")));
+        if (!c.jobs.empty()) {
+            EXPECT_THAT(engine::Files::Read(folder.Path() / "ninja.txt").value_or(""), testing::HasSubstr(c.jobs));
+        }
+        // An option too wide for the first column pushes its description onto a line of its own.
+        EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("\n" + std::string(HelpColumn, ' '))));
+    }
+    const TempDirectory folder;
+    EXPECT_EQ(RunScript(folder, fmt::format("JOBS=all '{}' help", script)).status, 2);
+}
+
 TEST(CommandLine, ABadOptionOrSettingIsOneClearLineAndStatusTwo) {
     const TempDirectory folder;
     const auto unreadable = folder.Path() / "settings.json";
@@ -82,6 +129,8 @@ TEST(CommandLine, ABadOptionOrSettingIsOneClearLineAndStatusTwo) {
     for (const Case& c :
          {Case{"--nonsense", "--nonsense"}, Case{"--size 10x10", "--size"}, Case{"--scene dragtest", "--debug"},
           Case{"--debug --scene lobby", "--scene"}, Case{"--config /no/such/file.json", "/no/such/file.json"},
+          Case{"--size 320x200", "1013x468"}, Case{"--api localhost:8080", "--api: the address must start with http"},
+          Case{"--seed -1", "from 0 up"}, Case{"--seed 1.5", "from 0 up"},
           Case{fmt::format("--config '{}'", unreadable.string()), unreadable.filename().string()}}) {
         const Outcome outcome = RunGame(c.arguments);
         EXPECT_EQ(outcome.status, 2) << c.arguments << ": " << outcome.output;

@@ -1,8 +1,11 @@
 #include <chrono>
+#include <cstdio>
+#include <sstream>
 #include <thread>
 
 #include "Platform/Base/Files.h"
 #include "Platform/Graphics/Screen.h"
+#include "Platform/Window/Window.h"
 #include "support/Journey.h"
 #include "support/VirtualDisplay.h"
 
@@ -154,6 +157,23 @@ TEST_F(RealWindowTest, XdotoolWorksTheKitsDialogInARealWindow) {
     Tap("CloseButton");
     Step(1);
     WaitForWindow("the table again", dialog, before);
+}
+
+TEST_F(RealWindowTest, TheWindowRefusesToShrinkBelowWhereItsTextCanBeRead) {
+    WaitForWindow("the table and its fan", {{0, 0}, Vec2(Size)});
+    display->Xdotool(fmt::format("windowsize {} 320 200", window));
+    const auto deadline = Clock::now() + std::chrono::duration<double>(WindowPatience);
+    glm::ivec2 size{0};
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::istringstream geometry(display->Xdotool(fmt::format("getwindowgeometry --shell {}", window)));
+        for (std::string line; std::getline(geometry, line);) {
+            std::sscanf(line.c_str(), "WIDTH=%d", &size.x);
+            std::sscanf(line.c_str(), "HEIGHT=%d", &size.y);
+        }
+    } while (size != Window::SmallestSize && Clock::now() < deadline);
+    EXPECT_EQ(size.x, Window::SmallestSize.x);
+    EXPECT_EQ(size.y, Window::SmallestSize.y);
 }
 
 } // namespace

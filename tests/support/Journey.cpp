@@ -120,6 +120,11 @@ void Journey::GainLevelAtATable(int level) {
     WaitForDialogs({"LevelDialog"});
 }
 
+void Journey::Press(std::string_view key) {
+    Game().Key(key);
+    Step(1);
+}
+
 void Journey::PassThrough(const Doorway& doorway, const std::function<void()>& whileOpen) {
     Tap(doorway.opener);
     WaitForDialogs({doorway.dialog});

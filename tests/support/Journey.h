@@ -65,6 +65,8 @@ protected:
     void TapNth(std::string_view name, int index);
     /// Presses, moves in a straight line and releases. Points are in screen units.
     void Drag(Vec2 from, Vec2 to, double seconds = 0.2);
+    /// Presses a key, "Escape" or "Shift+Left", and lets a second pass.
+    void Press(std::string_view key);
     /// Taps the field and replaces its text.
     void Fill(std::string_view field, std::string text);
     /// Opens the dialog by its control, looks at it with `whileOpen` for a second, and closes it again.

@@ -19,6 +19,8 @@ struct ClientOptions {
     std::optional<glm::ivec2> size;
     std::optional<uint64_t> seed;
     bool debug = false;
+    /// The terminal shows every line of the log, not only the warnings and errors.
+    bool verbose = false;
     /// One of the developers' scenes, in place of the login.
     std::string scene;
 };

@@ -27,6 +27,18 @@ constexpr const char* Schema = R"(
     CREATE INDEX threads ON messages (owner, other);
 )";
 
+/// SQLite's own locks are for one process's connections taking turns; this one keeps a second server away for good.
+engine::Files::Lock LockFolder(const std::filesystem::path& file) {
+    std::filesystem::path lockFile = file;
+    lockFile += ".lock";
+    if (std::optional<engine::Files::Lock> lock = engine::Files::Lock::Take(lockFile)) {
+        return std::move(*lock);
+    }
+    throw std::runtime_error(fmt::format("Another server is running on the data folder {}. Stop it, or start this one "
+                                         "with a --data-dir of its own.",
+                                         file.parent_path().string()));
+}
+
 } // namespace
 
 std::int64_t Database::Row::Number(int column) const {
@@ -45,7 +57,7 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::filesystem::path& file) : _file(file) {
+Database::Database(const std::filesystem::path& file) : _file(file), _lock(LockFolder(file)) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "Platform/Base/Files.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -35,7 +37,8 @@ public:
         sqlite3_stmt* _statement;
     };
 
-    /// Makes a missing file. One that is not this server's database is refused and left as it is.
+    /// Makes a missing file. One that is not this server's database is refused and left as it is, and so is one that
+    /// another running server holds.
     explicit Database(const std::filesystem::path& file);
 
     void Run(std::string_view sql, const Parameters& parameters = {});
@@ -61,6 +64,7 @@ private:
     void Check(int status) const;
 
     std::filesystem::path _file;
+    engine::Files::Lock _lock;
     std::unique_ptr<sqlite3, Closer> _connection;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> _statements;
 };

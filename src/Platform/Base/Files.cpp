@@ -2,10 +2,14 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,6 +118,31 @@ bool WriteAtomically(const fs::path& file, std::string_view bytes, Durability du
     }
     ::unlink(draft.c_str());
     return false;
+}
+
+std::optional<Lock> Lock::Take(const fs::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) {
+        throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), std::strerror(errno)));
+    }
+    Lock lock(descriptor);
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        return std::nullopt;
+    }
+    return lock;
+}
+
+Lock& Lock::operator=(Lock&& other) noexcept {
+    if (this != &other) {
+        std::swap(_descriptor, other._descriptor);
+    }
+    return *this;
+}
+
+Lock::~Lock() {
+    if (_descriptor >= 0) {
+        ::close(_descriptor);
+    }
 }
 
 } // namespace engine::Files

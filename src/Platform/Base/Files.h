@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 /// Where the program's files are, and whole-file reading and writing.
 namespace engine::Files {
@@ -40,5 +41,22 @@ enum class Durability {
 /// Replaces the file, owner-only, so that a kill at any moment leaves the old or the new content whole.
 bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes,
                      Durability durability = Durability::Synced);
+
+/// An exclusive lock on a file, which is made owner-only when missing. The system lets go of it when the process ends
+/// in any way, so a kill leaves nothing stale behind.
+class Lock {
+public:
+    /// Nothing when another process holds it. Throws `std::runtime_error` when the file cannot be opened.
+    static std::optional<Lock> Take(const std::filesystem::path& file);
+
+    Lock(Lock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+    Lock& operator=(Lock&& other) noexcept;
+    ~Lock();
+
+private:
+    explicit Lock(int descriptor) : _descriptor(descriptor) {}
+
+    int _descriptor;
+};
 
 } // namespace engine::Files

@@ -1,18 +1,52 @@
 #include "Platform/Base/Log.h"
 
+#include <memory>
 #include <mutex>
+#include <optional>
 
 #include <spdlog/logger.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+
+#include "Platform/Base/LogFile.h"
 
 namespace engine::Log {
 namespace {
 
+constexpr const char* Pattern = "%H:%M:%S.%e %^%-7l%$ %v";
+constexpr const char* FilePattern = "%Y-%m-%d %H:%M:%S.%e %-7l %v";
+
+/// Locked by `Output`'s mutex.
+class FileSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+public:
+    void Open(const std::filesystem::path& file) { _file.emplace(file); }
+    void Close() { _file.reset(); }
+
+private:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        if (_file) {
+            spdlog::memory_buf_t line;
+            formatter_->format(message, line);
+            _file->Write({line.data(), line.size()});
+        }
+    }
+    void flush_() override {}
+
+    std::optional<LogFile> _file;
+};
+
 struct Output {
-    Output() { logger.set_pattern("%H:%M:%S.%e %^%-7l%$ %v"); }
+    Output() {
+        logger.set_level(spdlog::level::info);
+        terminal->set_pattern(Pattern);
+        file->set_pattern(FilePattern);
+    }
 
     std::recursive_mutex mutex;
-    spdlog::logger logger{"", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
+    std::shared_ptr<spdlog::sinks::stderr_color_sink_st> terminal =
+        std::make_shared<spdlog::sinks::stderr_color_sink_st>();
+    std::shared_ptr<FileSink> file = std::make_shared<FileSink>();
+    spdlog::logger logger{"", {terminal, file}};
     std::function<void(Level, const std::string&)> listener;
 };
 
@@ -62,7 +96,17 @@ void Write(Level level, std::string_view text) {
 
 void SetThreshold(Level level) {
     const std::lock_guard lock(TheOutput().mutex);
-    TheOutput().logger.set_level(ToLibrary(level));
+    TheOutput().terminal->set_level(ToLibrary(level));
+}
+
+void OpenFile(const std::filesystem::path& file) {
+    const std::lock_guard lock(TheOutput().mutex);
+    TheOutput().file->Open(file);
+}
+
+void CloseFile() {
+    const std::lock_guard lock(TheOutput().mutex);
+    TheOutput().file->Close();
 }
 
 void SetListener(std::function<void(Level, const std::string&)> listener) {

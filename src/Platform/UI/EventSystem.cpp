@@ -152,6 +152,8 @@ void SendKeys() {
     for (const KeyStroke& stroke : Input::KeyStrokes()) {
         if (TextInput* input = TextInput::Focused()) {
             MainLoop::Isolate("a text input", [&] { input->Handle(stroke); });
+        } else {
+            MainLoop::Isolate("a key", [&] { OnKey()(stroke); });
         }
     }
 }
@@ -168,6 +170,18 @@ void Start() {
         SendKeys();
     });
     MainLoop::On(MainLoop::Phase::Shutdown).Add(nullptr, [] { TheDispatcher() = {}; });
+}
+
+Event<const KeyStroke&>& OnKey() {
+    [[clang::no_destroy]] static Event<const KeyStroke&> event;
+    return event;
+}
+
+void Click(Node& node, Vec2 point) {
+    PointerEvent event;
+    event.position = event.pressPosition = point;
+    event.hit = HitTest(point);
+    Send(Ref(&node), &ClickHandler::OnPointerClick, event);
 }
 
 bool IsPointerOverInterface() {

@@ -29,7 +29,6 @@ constexpr double ShortestAbsence = 5;
 constexpr int HiddenFrameRate = 30;
 /// Leaves room for the title bar and the desktop's panels.
 constexpr float DisplayShare = 0.94f;
-constexpr glm::ivec2 SmallestSize{422, 195};
 constexpr int IconSide = 128;
 
 /// Unlike the steady clock, this one counts the time that the machine sleeps.
@@ -63,7 +62,7 @@ glm::ivec2 SizeThatFitsDisplay() {
         return Screen::DesignSize;
     }
     const Vec2 scale = Vec2(usable.w, usable.h) * DisplayShare / Screen::DesignSize;
-    return glm::round(Screen::DesignSize * std::min(scale.x, scale.y));
+    return glm::max(glm::ivec2(glm::round(Screen::DesignSize * std::min(scale.x, scale.y))), Window::SmallestSize);
 }
 
 void SetIcon(SDL_Window* window, const Sprite& icon) {
@@ -114,10 +113,21 @@ struct Window::State {
 
     void HandleWindowEvent(int kind) {
         if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            KeepSmallestSize();
             const glm::ivec2 pixels = MeasurePixels();
             Screen::Resize(pixels.x, pixels.y);
         } else if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST) {
             Application::NotifyFocus(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
+    }
+
+    /// The minimum is only a hint to the window manager, and without one nothing keeps to it.
+    void KeepSmallestSize() {
+        glm::ivec2 points{};
+        SDL_GetWindowSize(window.Handle(), &points.x, &points.y);
+        if (points.x < SmallestSize.x || points.y < SmallestSize.y) {
+            const glm::ivec2 allowed = glm::max(points, SmallestSize);
+            SDL_SetWindowSize(window.Handle(), allowed.x, allowed.y);
         }
     }
 

@@ -22,6 +22,10 @@ struct WindowOptions {
 /// The desktop window: it shows the frames, feeds `Input`, and runs the main loop in real time.
 class Window {
 public:
+    /// In pixels: three fifths of the design, at which its smallest text is still 11 pixels high. The window does
+    /// not shrink below it.
+    static constexpr glm::ivec2 SmallestSize{1013, 468};
+
     /// Opens the window and the `Screen`. Throws `std::runtime_error` with one line for the player when it cannot.
     explicit Window(const WindowOptions& options);
     ~Window();

@@ -74,8 +74,8 @@ CreateTableManager& BuildCreateTableDialog(Node& parent) {
     AddRules(frame.body, dialog);
     dialog.betError = AddErrorPulse(frame.body, "BetError", Entry("wholeChips"),
                                     At(Anchor::Top, {0, -80}, {PanelSize.x - 2 * theme::GapL, 64}));
-    AddButton(frame.body, "CreateTableButton", "add_circle", Entry("create"), Tone::Green,
-              At(Anchor::Bottom, {0, 0}, {420, 88}))
+    AsDefault(AddButton(frame.body, "CreateTableButton", "add_circle", Entry("create"), Tone::Green,
+                        At(Anchor::Bottom, {0, 0}, {420, 88})))
         .onClick.Add(dialog, &CreateTableManager::Done);
     return dialog;
 }

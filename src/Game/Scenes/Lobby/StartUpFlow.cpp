@@ -75,8 +75,8 @@ Tutorial& BuildTutorial(Node& parent, const LobbyLayout& lobby) {
     AddSpeech(hello, Entry("hello"));
     tutorial.countDownText = AddLabel(hello, "CountDown", Text::Literal("5"), theme::Title.Sized(64).In(theme::Gold),
                                       At(Anchor::BottomLeft, {theme::GapL + 40, 16}, {80, 80}));
-    Button& helloButton = AddButton(hello, "HelloButton", Entry("helloButton"), Tone::Blue,
-                                    At(Anchor::BottomRight, {-theme::GapL, theme::GapM}, {280, 76}));
+    Button& helloButton = AsDefault(AddButton(hello, "HelloButton", Entry("helloButton"), Tone::Blue,
+                                              At(Anchor::BottomRight, {-theme::GapL, theme::GapM}, {280, 76})));
     helloButton.onClick.Add(tutorial, &Tutorial::OnClickHelloButton);
     tutorial.helloButton = helloButton.GetNode();
     tutorial.firstMessagePopUp = hello;
@@ -96,7 +96,7 @@ Tutorial& BuildTutorial(Node& parent, const LobbyLayout& lobby) {
     tutorial.playNowButtonHighlighter = glow;
 
     // Says what it does: the guide leaves for good.
-    AddButton(stage.container, "CloseButton", "close", Entry("skip"), Tone::Glass, SkipSpot)
+    AsCancel(AddButton(stage.container, "CloseButton", "close", Entry("skip"), Tone::Glass, SkipSpot))
         .onClick.Add(tutorial, &DialogBase::Close);
     return tutorial;
 }
@@ -129,9 +129,10 @@ DailyBonusTutorial& BuildDailyBonusTutorial(Node& parent, const LobbyLayout& lob
     button.button->onClick.Add(tutorial, &DailyBonusTutorial::OnClickDailyBonusButton);
     button.button->onClick.Add(dialog, &DailyBonusManager::OnOpenWithTutorial);
     dialog.onReturnToTutorial.Add(tutorial, &DailyBonusTutorial::OnOpenWithDailyBonusOnClose);
+    dialog.onLeaveTutorial.Add(tutorial, &DialogBase::Close);
 
-    Button& close = AddButton(closing, "CloseButton", Entry("thanks"), Tone::Green,
-                              At(Anchor::BottomRight, {-theme::GapL, theme::GapM}, {280, 80}));
+    Button& close = AsCancel(AsDefault(AddButton(closing, "CloseButton", Entry("thanks"), Tone::Green,
+                                                 At(Anchor::BottomRight, {-theme::GapL, theme::GapM}, {280, 80}))));
     close.onClick.Add(tutorial, &DialogBase::Close);
     tutorial.closeButton = close.GetNode();
     return tutorial;
@@ -147,8 +148,9 @@ MissionsTutorial& BuildMissionsTutorial(Node& parent, const LobbyLayout& lobby, 
     Node& speech = AddSpeechBubble(stage.container, "Speech1", BubbleSpot);
     AddSpeech(speech, Entry("missions"));
     tutorial.speechDialog1 = speech;
-    Button& open = AddButton(speech, "GuideMissionsButton", "assignment_turned_in", Entry("missionsButton").With(0),
-                             Tone::Blue, At(Anchor::BottomRight, {-theme::GapL, theme::GapM}, {340, 80}));
+    Button& open =
+        AsDefault(AddButton(speech, "GuideMissionsButton", "assignment_turned_in", Entry("missionsButton").With(0),
+                            Tone::Blue, At(Anchor::BottomRight, {-theme::GapL, theme::GapM}, {340, 80})));
     lobby.manager->availableMissionsLocaleTutorial = MakeLocale(LabelOf(open));
     // Hidden first, then closed once the missions are open, so that the flow waits for the missions to close.
     open.onClick.Add(tutorial, &MissionsTutorial::OnCloseWithMissionButton);
@@ -180,7 +182,7 @@ StayUpToDateManager& BuildStayUpToDateDialog(Node& parent) {
     Node& buttons = AddRow(frame.body, "Buttons", Band(Anchor::Bottom, 0, 84), theme::GapL);
     AddButton(buttons, "LaterButton", Entry("later"), Tone::Blue, Sized({280, 84}))
         .onClick.Add(dialog, &StayUpToDateManager::Later);
-    AddButton(buttons, "EnableButton", Entry("enable"), Tone::Green, Sized({320, 84}))
+    AsDefault(AddButton(buttons, "EnableButton", Entry("enable"), Tone::Green, Sized({320, 84})))
         .onClick.Add(dialog, &StayUpToDateManager::Enable);
     PopInWhenShown(frame.panel);
     return dialog;

@@ -118,6 +118,8 @@ void AddLobbyStrip(Node& body, TableListManager& list) {
     Node& strip = AddNode(body, "Lobbies", At(Anchor::Top, {0, 0}, {760, StripHeight}));
     Node& node = AddNode(strip, "LobbySlider", Filling({90, 0, 90, 0}));
     auto& slider = UIScrollSnapRect::AddTo(node);
+    // Left and right turn the tables below; the stakes go up and down.
+    slider.keys = {Key::Down, Key::Up};
     for (int level = 0; level < StakeLevels; ++level) {
         Node& page = AddNode(slider.Content(), "Lobby" + std::to_string(level), Sized({580, StripHeight}));
         list.lobbyNameLabels.emplace_back(AddLabel(page, "Name", {}, theme::Heading.Shadowed()));

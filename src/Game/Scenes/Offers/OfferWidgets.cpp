@@ -60,7 +60,7 @@ void BindField(OfferGameObjects& slot, OfferArtwork::Field field, Label& label) 
     }
 }
 
-void AddElement(LobbyOfferBundle& bundle, const Element& element) {
+void AddElement(LobbyOfferBundle& bundle, const Element& element, bool onlyOffer) {
     const Spot spot = At(Anchor::TopLeft, {element.rect.min.x, -element.rect.min.y}, element.rect.Size());
     Node& node = AddNode(bundle.GetNode(), NameOf(element), spot);
     if (element.picture) {
@@ -73,9 +73,13 @@ void AddElement(LobbyOfferBundle& bundle, const Element& element) {
         }
     }
     if (element.action == OfferArtwork::Action::Buy) {
-        MakePressable(node).onClick.Add(bundle, [&bundle, slot = element.slot] { bundle.Buy(slot); });
+        Button& buy = MakePressable(node);
+        buy.onClick.Add(bundle, [&bundle, slot = element.slot] { bundle.Buy(slot); });
+        if (onlyOffer) {
+            AsDefault(buy);
+        }
     } else if (element.action == OfferArtwork::Action::Close) {
-        MakePressable(node).onClick.Add(bundle, &LobbyOfferBundle::Close);
+        AsCancel(MakePressable(node)).onClick.Add(bundle, &LobbyOfferBundle::Close);
     }
 }
 
@@ -87,7 +91,7 @@ LobbyOfferBundle& BuildOffer(Node& parent, const OfferArtwork& artwork) {
     bundle.iconSprite = artwork.iconSprite;
     bundle.objects.resize(static_cast<size_t>(artwork.slotCount));
     for (const Element& element : artwork.elements) {
-        AddElement(bundle, element);
+        AddElement(bundle, element, artwork.slotCount == 1);
     }
     return bundle;
 }

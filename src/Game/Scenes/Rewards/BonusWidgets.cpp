@@ -120,7 +120,7 @@ AdBonusButton& BuildAdBonusButton(Node& place) {
 DailyBonusManager& BuildDailyBonusDialog(Node& parent) {
     const DialogFrame frame = AddDialogUnderBalance(parent, "DailyBonus", Text("Rewards.dailyTitle"), {1300, 610});
     auto& dialog = frame.Add<DailyBonusManager>();
-    dialog.closeButton = frame.closeButton.GetNode();
+    frame.closeButton.onClick.Add(dialog, &DailyBonusManager::LeaveTutorial);
 
     AddLabel(frame.body, "Hint", Text("Rewards.dailyHint"), theme::Body.In(theme::TextSoft), Band(Anchor::Top, 0, 44));
     Node& days = AddRow(frame.body, "Days", Band(Anchor::Top, -64, DaySize.y), 14);

@@ -57,7 +57,7 @@ ErrorPulse& AddErrorToast(Node& container, Text text) {
 Locale& AddClaimButtons(Node& parent, RewardDialog& dialog) {
     constexpr float Height = 108;
     Node& row = AddRow(parent, "ClaimButtons", Band(Anchor::Bottom, 0, Height), theme::GapL);
-    AddButton(row, "ClaimButton", Text("Rewards.collect"), Tone::Blue, Sized({300, Height}))
+    AsDefault(AddButton(row, "ClaimButton", Text("Rewards.collect"), Tone::Blue, Sized({300, Height})))
         .onClick.Add(dialog, &RewardDialog::Claim);
 
     Button& video = AddBlankButton(row, "VideoButton", Tone::Green, Sized({400, Height}));

@@ -118,12 +118,10 @@ void AddDeletePrompt(Node& container, PrivateMessageManager& dialog) {
 
     Node& answers = ui::AddRow(prompt.body, "Answers", ui::Band(Anchor::Bottom, 0, 88));
     const ui::Spot size = ui::Sized({260, 88});
-    ui::AddButton(answers, "KeepChatButton", Text("Chat.keep"), ui::Tone::Blue, size).onClick.Add(dialog, [&dialog] {
-        dialog.RespondDeleteMessagePrompt(false);
-    });
-    ui::AddButton(answers, "DeleteChatButton", Text("Chat.delete"), ui::Tone::Red, size).onClick.Add(dialog, [&dialog] {
-        dialog.RespondDeleteMessagePrompt(true);
-    });
+    ui::AsCancel(ui::AddButton(answers, "KeepChatButton", Text("Chat.keep"), ui::Tone::Blue, size))
+        .onClick.Add(dialog, [&dialog] { dialog.RespondDeleteMessagePrompt(false); });
+    ui::AsDefault(ui::AddButton(answers, "DeleteChatButton", Text("Chat.delete"), ui::Tone::Red, size))
+        .onClick.Add(dialog, [&dialog] { dialog.RespondDeleteMessagePrompt(true); });
 }
 
 } // namespace

@@ -22,7 +22,7 @@ SureToExit& BuildSureToExit(Node& dialogs) {
                  ui::Filling({theme::GapL, 0, theme::GapL, ButtonSize.y + theme::GapS}));
 
     Node& row = ui::AddRow(frame.body, "Buttons", ui::Band(Anchor::Bottom, 0, ButtonSize.y), theme::GapL);
-    ui::AddButton(row, "ConfirmLeaveButton", Text("Table.leave"), ui::Tone::Red, ui::Sized(ButtonSize))
+    ui::AsDefault(ui::AddButton(row, "ConfirmLeaveButton", Text("Table.leave"), ui::Tone::Red, ui::Sized(ButtonSize)))
         .onClick.Add(dialog, &SureToExit::Leave);
     ui::AddButton(row, "StayButton", Text("Table.stay"), ui::Tone::Green, ui::Sized(ButtonSize))
         .onClick.Add(dialog, &SureToExit::Close);

@@ -60,8 +60,13 @@ Button& AddButton(Node& parent, std::string name, std::string_view icon, Text te
 Button& AddIconButton(Node& parent, std::string name, std::string_view icon, Tone tone, const Spot& spot);
 /// With an empty face, for the caller to fill.
 Button& AddBlankButton(Node& parent, std::string name, Tone tone, const Spot& spot);
-/// The round red one, named "CloseButton".
+/// The round red one, named "CloseButton". Escape presses it.
 Button& AddCloseButton(Node& parent, const Spot& spot);
+/// Marks a dialog's main button, which Enter presses while it can be clicked.
+Button& AsDefault(Button& button);
+/// Marks the button that closes what it is on, which Escape presses while it can be clicked, as it does the close
+/// button.
+Button& AsCancel(Button& button);
 /// Makes any node a button that shrinks to `pressedScale` and clicks.
 Button& MakePressable(Node& node, float pressedScale = 0.95f);
 /// The part of a raised button that sinks when it is pressed.

@@ -4,6 +4,7 @@
 #include "Game/Scenes/Theme/Kit.h"
 #include "Game/Scenes/Theme/Tones.h"
 #include "Game/Scripts/Util/UI/UIButton.h"
+#include "Platform/UI/KeyShortcut.h"
 
 namespace ui {
 namespace {
@@ -115,6 +116,16 @@ Button& AddCloseButton(Node& parent, const Spot& spot) {
     Button& button = AddRaised(parent, "CloseButton", Tone::Red, spot, 0.5f);
     AddFaceIcon(button, "close", Tone::Red);
     button.reach = theme::GapS;
+    return AsCancel(button);
+}
+
+Button& AsDefault(Button& button) {
+    KeyShortcut::AddTo(button.GetNode(), Key::Enter);
+    return button;
+}
+
+Button& AsCancel(Button& button) {
+    KeyShortcut::AddTo(button.GetNode(), Key::Escape);
     return button;
 }
 

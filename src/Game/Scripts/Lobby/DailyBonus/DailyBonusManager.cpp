@@ -43,7 +43,6 @@ void DailyBonusManager::OnClose() {
 void DailyBonusManager::OnOpenWithTutorial() {
     container->SetActive(true);
     girl->SetActive(true);
-    closeButton->SetActive(false);
     _girlAnimation.Stop();
     girlFadeTransform->SetAlpha(0);
     _girlAnimation = Tween::Alpha(girlFadeTransform, 1, {GuideFade});
@@ -52,7 +51,13 @@ void DailyBonusManager::OnOpenWithTutorial() {
 void DailyBonusManager::OnCloseWithTutorial() {
     onReturnToTutorial();
     OnClose();
-    closeButton->SetActive(true);
+}
+
+void DailyBonusManager::LeaveTutorial() {
+    if (!IsOpen && girl->ActiveInHierarchy()) {
+        OnClose();
+        onLeaveTutorial();
+    }
 }
 
 void DailyBonusManager::SendClaim(const std::optional<std::string>& adZoneId) {

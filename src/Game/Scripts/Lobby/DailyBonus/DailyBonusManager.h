@@ -22,18 +22,21 @@ public:
 
     std::vector<Ref<DailyBonusItem>> bonusItems;
     Ref<Locale> adMoneyLabel;
-    Ref<Node> closeButton;
     /// The guide, who joins the dialog during the tutorial.
     Ref<Node> girl;
     Ref<CanvasGroup> girlFadeTransform;
     /// The claim made during the tutorial was paid, and the tutorial takes over again.
     Event<> onReturnToTutorial;
+    /// The player closed it during the tutorial without a claim, and so the tutorial too.
+    Event<> onLeaveTutorial;
 
     void Refresh();
 
     // During the tutorial it is shown without counting as open, so the lobby's flow waits for the tutorial alone.
     void OnOpenWithTutorial();
     void OnCloseWithTutorial();
+    /// For the close button, which also closes the tutorial that shows the dialog, if one does.
+    void LeaveTutorial();
 
 private:
     void OnStart() override { Refresh(); }

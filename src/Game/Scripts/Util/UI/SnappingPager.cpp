@@ -26,6 +26,10 @@ Vec2 Along(int axis, float length) {
 } // namespace
 
 void SnappingPager::OnStart() {
+    const bool horizontal = movementAxis == MovementAxis::Horizontal;
+    (keys.IsSet() ? keys : PagingKeys::Along(horizontal)).Listen(*this, Viewport(), [this](int step) {
+        GoToNeighbour(step);
+    });
     if (!ValidConfig()) {
         throw std::invalid_argument("Invalid configuration.");
     }

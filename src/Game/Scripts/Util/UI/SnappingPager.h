@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Game/Prelude.h"
+#include "Game/Scripts/Util/UI/PagingKeys.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Toggle.h"
@@ -76,6 +77,8 @@ public:
     float thresholdSpeedToSnap = -1;
     bool useHardSnapping = true;
     bool useUnscaledTime = false;
+    /// Go to the panel before and after, while the viewport can be reached; unless set, the arrows along the axis.
+    PagingKeys keys;
 
     /// Every frame: each panel with its offset from the centre.
     Event<Node&, float> onTransitionEffects;

@@ -41,6 +41,9 @@ void UIScrollSnapRect::OnStart() {
     if (prevButton) {
         Ref(prevButton->Get<Button>())->onClick.Add(this, &UIScrollSnapRect::PreviousScreen);
     }
+    (keys.IsSet() ? keys : PagingKeys::Along(_horizontal)).Listen(*this, GetNode(), [this](int step) {
+        LerpToPage(_currentPage + step);
+    });
 }
 
 void UIScrollSnapRect::OnFrame() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Game/Prelude.h"
+#include "Game/Scripts/Util/UI/PagingKeys.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/ScrollView.h"
 
@@ -39,6 +40,8 @@ public:
     Ref<Node> pageSelectionIcons;
 
     Callback<int> OnPageSelection;
+    /// Glide a page back and on, while the view can be reached; unless set, the arrows along its axis.
+    PagingKeys keys;
 
 private:
     void OnStart() override;

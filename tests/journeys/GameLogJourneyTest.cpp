@@ -1,0 +1,72 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "App/Client/GameLog.h"
+#include "Game/Scripts/Table/TableManager.h"
+#include "Platform/Base/Files.h"
+#include "support/TableJourney.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Sends standard error to a file while it lives.
+class TerminalCapture {
+public:
+    explicit TerminalCapture(const std::filesystem::path& file) : _file(file), _saved(::dup(STDERR_FILENO)) {
+        const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+        ::dup2(descriptor, STDERR_FILENO);
+        ::close(descriptor);
+    }
+    ~TerminalCapture() {
+        ::dup2(_saved, STDERR_FILENO);
+        ::close(_saved);
+    }
+    std::string Text() const { return engine::Files::Read(_file).value_or(""); }
+
+private:
+    std::filesystem::path _file;
+    int _saved;
+};
+
+class GameLogJourney : public TableJourney {};
+
+TEST_F(GameLogJourney, AWholeMatchShowsTheTerminalNoInfoLineAndKeepsEveryLineInTheDataFolder) {
+    // The tables that SitDown creates play to 50.
+    constexpr int ScoreBeforeTheEnd = 50 - 12;
+    std::filesystem::create_directories(options.dataDirectory);
+    const TerminalCapture terminal(options.dataDirectory / "terminal.txt");
+    Log::SetThreshold(Log::Level::Info);
+    std::optional<GameLog> gameLog(options);
+
+    SitDown(8);
+    for (int hands = 0; !Manager().isGameOver; ++hands) {
+        ASSERT_LT(hands, 10) << "The match does not end";
+        WaitUntil("a hand is being played", [this] { return View().playing && !HandIsOver(); }, 2 * Patience);
+        if (hands == 1) {
+            WaitForMyTurn(4 * Patience);
+            Server().SetScores(PlayerId(), ScoreBeforeTheEnd, ScoreBeforeTheEnd);
+            TableManager::GetTableRefresh();
+            Step(0.5);
+        }
+        PlayOutHand();
+        WaitForState("GameOverState", 600);
+    }
+    Log::Warning("A warning at the end of the match");
+    gameLog.reset();
+
+    const std::string shown = terminal.Text();
+    EXPECT_THAT(shown, Not(HasSubstr(" info "))) << shown.substr(0, 2000);
+    EXPECT_THAT(shown, HasSubstr("A warning at the end of the match"));
+
+    const auto file = options.dataDirectory / GameLog::FileName;
+    const std::string kept = engine::Files::Read(file).value_or("");
+    EXPECT_THAT(kept, HasSubstr(" info    <color=#00ff00>>>>{")) << "the server's messages, as they came";
+    EXPECT_THAT(kept, HasSubstr("A warning at the end of the match"));
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+} // namespace
