@@ -45,8 +45,11 @@ void GameNetworkController::ConnectingPlayers(int operation, int targetId, std::
     }
 }
 
-void GameNetworkController::OnUpdateMe(const Dynamic& changes, const Reason& /*reason*/) {
+void GameNetworkController::OnUpdateMe(const Dynamic& changes, const Reason& reason) {
     Me::Update(changes);
+    if (changes.ContainsKey("money")) {
+        Me::Player.MoneyReason = reason.value_or("");
+    }
 }
 
 void GameNetworkController::OnUpdateLobbyList(const Dynamic& message) {

@@ -63,10 +63,13 @@ void CopyPrices() {
     Offers::Update(prices);
 }
 
-bool IsForSale(const std::string& productId) {
-    return std::ranges::any_of(Services::Purchases().Products(), [&](const StoreProduct& product) {
-        return product.id == productId && product.availableToPurchase;
-    });
+std::optional<StoreProduct> ForSale(const std::string& productId) {
+    for (StoreProduct& product : Services::Purchases().Products()) {
+        if (product.id == productId && product.availableToPurchase) {
+            return std::move(product);
+        }
+    }
+    return std::nullopt;
 }
 
 std::string TextMember(const JsonValue& object, std::string_view name) {
@@ -131,11 +134,15 @@ Task<IAPManager::Outcome> IAPManager::StartStore() {
 }
 
 Task<bool> IAPManager::BuyProduct(std::string productId, std::optional<std::string> source) {
+    co_return co_await Buy(std::move(productId), std::move(source)) == BuyResult::Completed;
+}
+
+Task<IAPManager::BuyResult> IAPManager::Buy(std::string productId, std::optional<std::string> source) {
     IAPManager& self = *_instance;
     if (self._latestBuy && !self._latestBuy->result.IsDone()) {
         return self._latestBuy->result.GetTask();
     }
-    const auto buy = std::make_shared<Buy>();
+    const auto buy = std::make_shared<BuyState>();
     buy->productId = std::move(productId);
     self._latestBuy = buy;
     self.WatchTimeout(buy).Forget();
@@ -144,9 +151,15 @@ Task<bool> IAPManager::BuyProduct(std::string productId, std::optional<std::stri
 }
 
 Task<> IAPManager::OpenPayment(BuyRef buy, std::optional<std::string> source) {
-    if (!IsForSale(buy->productId)) {
+    const std::optional<StoreProduct> product = ForSale(buy->productId);
+    if (!product) {
         End(buy, {false,
                   "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase"});
+        co_return;
+    }
+    if (!product->receipt.empty()) {
+        // A new transaction would take the place of the pending one's, which would then never be closed.
+        co_await SettlePending(buy, *product);
         co_return;
     }
     std::int64_t transactionId = 0;
@@ -165,6 +178,15 @@ Task<> IAPManager::OpenPayment(BuyRef buy, std::optional<std::string> source) {
     SaveTransactionId(buy->productId, transactionId);
     buy->paymentOpened = true;
     Services::Purchases().InitiatePurchase(buy->productId);
+}
+
+Task<> IAPManager::SettlePending(BuyRef buy, StoreProduct product) {
+    buy->timeout.Cancel();
+    if (product.deferred) {
+        End(buy, {false, "An earlier payment of the product is still pending.", BuyResult::Deferred});
+        co_return;
+    }
+    End(buy, co_await ProcessPurchase(std::move(product)));
 }
 
 Task<> IAPManager::WatchTimeout(BuyRef buy) {
@@ -186,7 +208,7 @@ void IAPManager::End(const BuyRef& buy, const Outcome& outcome) {
     Log::Info("IAP Buy: {}, Detail: {}", outcome.success ? "True" : "False", outcome.detail);
     if (buy) {
         buy->timeout.Cancel();
-        buy->result.TrySetResult(outcome.success);
+        buy->result.TrySetResult(outcome.success ? BuyResult::Completed : outcome.otherwise);
     }
 }
 
@@ -208,7 +230,7 @@ Task<> IAPManager::OnPurchaseFailed(StoreProduct product, PurchaseFailureReason 
 Task<IAPManager::Outcome> IAPManager::ProcessPurchase(StoreProduct product) {
     Log::Info("Processing purchase with id:{}", product.id);
     if (product.deferred) {
-        co_return Outcome{false, "The payment is deferred."};
+        co_return Outcome{false, "The payment is deferred.", BuyResult::Deferred};
     }
     try {
         co_return co_await CloseTransaction(product);
@@ -229,7 +251,10 @@ Task<IAPManager::Outcome> IAPManager::CloseTransaction(StoreProduct product) {
     const std::string receipt = ReceiptForServer(product.receipt);
     // An answer that cannot be read leaves the outcome open, as one that never came: the purchase stays pending with
     // its transaction, and the next start settles it.
-    const Dynamic answer = co_await OrFailed(Api::EndTransaction(receipt, transactionId, Paid, product.id));
+    const Answer<Dynamic> answer = co_await OrFailed(Api::EndTransaction(receipt, transactionId, Paid, product.id));
+    if (answer.RequestFailed) {
+        co_return Outcome{false, "End Transaction url failed!", BuyResult::Unconfirmed};
+    }
     if (!answer["completed"].ToBool()) {
         co_return Outcome{false, "End Transaction url failed!"};
     }
@@ -242,6 +267,10 @@ Task<IAPManager::Outcome> IAPManager::ProcessFailedPurchase(StoreProduct product
     Log::Info("Processing purchase with id:{}, failureReason:{}", product.id, NameOf(reason));
     if (!product.receipt.empty() && reason == PurchaseFailureReason::DuplicateTransaction) {
         co_return co_await ProcessPurchase(product);
+    }
+    if (reason == PurchaseFailureReason::ExistingPurchasePending) {
+        // The stored transaction is the pending payment's, and stays open for it.
+        co_return Outcome{false, "An earlier payment of the product is still pending.", BuyResult::Deferred};
     }
     if (const std::int64_t transactionId = LoadTransactionId(product.id); transactionId > 0) {
         try {

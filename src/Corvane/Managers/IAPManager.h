@@ -15,11 +15,27 @@ namespace KW {
 /// the store delivers it again at every start, so a purchase that is interrupted anywhere is finished later.
 class IAPManager : public ServiceManager<IAPManager> {
 public:
+    /// How a buy ended, as far as the client can tell.
+    enum class BuyResult {
+        /// The server has credited it.
+        Completed,
+        /// Nothing was paid.
+        Failed,
+        /// The player pays later. The store delivers the payment at a later start, and it is credited then.
+        Deferred,
+        /// Paid, but the server's answer to it was lost: it may have been credited already, and if not, the next
+        /// start settles it.
+        Unconfirmed,
+    };
+
     IAPManager() { _instance = this; }
 
     /// Prepares the store with the server's catalogue, once. Callers share a start that is under way.
     static Task<bool> Init();
-    /// True when the server has credited the purchase. A call during a buy only shares that buy's result.
+    /// A call during a buy only shares that buy's result. While a payment of the product is pending, that one is
+    /// settled instead of a new one being taken.
+    static Task<BuyResult> Buy(std::string productId, std::optional<std::string> source = {});
+    /// True when the server has credited the purchase.
     static Task<bool> BuyProduct(std::string productId, std::optional<std::string> source = {});
 
     /// The open transaction of a product; 0 is none.
@@ -31,22 +47,25 @@ private:
     struct Outcome {
         bool success = false;
         std::string detail;
+        /// For a buy that did not succeed.
+        BuyResult otherwise = BuyResult::Failed;
     };
 
-    struct Buy {
+    struct BuyState {
         std::string productId;
-        TaskSource<bool> result;
+        TaskSource<BuyResult> result;
         CancellationSource timeout;
         bool paymentOpened = false;
         bool timedOut = false;
     };
     /// Null for a purchase that no running buy waits for.
-    using BuyRef = std::shared_ptr<Buy>;
+    using BuyRef = std::shared_ptr<BuyState>;
 
     Task<bool> Initialize();
     Task<Outcome> StartStore();
 
     Task<> OpenPayment(BuyRef buy, std::optional<std::string> source);
+    Task<> SettlePending(BuyRef buy, StoreProduct product);
     Task<> WatchTimeout(BuyRef buy);
     BuyRef TakeOver(const StoreProduct& product);
     static void End(const BuyRef& buy, const Outcome& outcome);

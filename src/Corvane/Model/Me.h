@@ -96,6 +96,9 @@ public:
     bool IsNewPlayer = false;
     /// What was last shown; -1 until the server has reported a value.
     std::int64_t OldMoney = -1;
+    /// The server's reason for the latest change of `Money`, such as "purchase": a later update of anything else
+    /// does not replace it.
+    std::string MoneyReason;
     int OldXp = -1;
     int OldLevelNumber = -1;
     float OldLevelProgress = -1;

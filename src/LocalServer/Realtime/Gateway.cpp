@@ -179,8 +179,9 @@ void Gateway::OnTableMessage(int playerId, const Dynamic& message) {
             table->ShowSticker(playerId, *sticker);
         }
     } else if (const auto giftId = IntIn(message, "gift")) {
+        // The table's bet stays for the match, whether or not one is under way; the client keeps it back too.
         if (table->PlayerCount() == 2 && IntIn(message, "receiver") == table->OpponentOf(playerId) &&
-            _world.shop.BuyGift(playerId, *giftId, _world.floor.StakeOf(playerId))) {
+            _world.shop.BuyGift(playerId, *giftId, table->GetRules().bet)) {
             table->ShowGift(playerId, *giftId);
         }
     } else {

@@ -21,6 +21,8 @@ struct HttpFault {
     std::int64_t delayMs = 0;
     /// How many requests it hits; below 0, all.
     int count = -1;
+    /// For a server error or garbage: the request is served first, and only its answer is lost.
+    bool servedFirst = false;
 };
 
 } // namespace server

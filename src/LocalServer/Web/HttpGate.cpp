@@ -7,7 +7,13 @@ void HttpGate::Pass(const std::string& endpoint, std::function<HttpAnswer()> ser
     const std::optional<HttpFault> fault = TakeFault(endpoint);
     if (!fault) {
         reply(serve());
-    } else if (fault->kind == HttpFault::Kind::ServerError) {
+        return;
+    }
+    const bool answersAtOnce = fault->kind == HttpFault::Kind::ServerError || fault->kind == HttpFault::Kind::Garbage;
+    if (answersAtOnce && fault->servedFirst) {
+        serve();
+    }
+    if (fault->kind == HttpFault::Kind::ServerError) {
         reply({HttpAnswer::ServerError});
     } else if (fault->kind == HttpFault::Kind::Garbage) {
         reply({HttpAnswer::Ok, "<html>{\"neither\": [fish, nor \xff fowl"});

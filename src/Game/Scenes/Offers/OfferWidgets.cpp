@@ -133,6 +133,7 @@ LobbyOfferManager& BuildOfferDialog(Node& parent) {
     dialog.offerTemplate = BuildOffer;
     dialog.loadingOverlay = AddLoader(container, true);
     dialog.errorPanel = AddErrorToast(container, Text("Store.purchaseFailed"));
+    dialog.noticePanel = AddNoticeToast(container);
     return dialog;
 }
 

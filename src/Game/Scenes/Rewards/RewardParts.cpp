@@ -54,6 +54,10 @@ ErrorPulse& AddErrorToast(Node& container, Text text) {
     return AddErrorPulse(container, "ErrorPanel", std::move(text), At(Anchor::Bottom, {0, theme::Margin}, {860, 76}));
 }
 
+ErrorPulse& AddNoticeToast(Node& container) {
+    return AddErrorPulse(container, "NoticePanel", {}, At(Anchor::Bottom, {0, theme::Margin}, {860, 76}), theme::Tile);
+}
+
 Locale& AddClaimButtons(Node& parent, RewardDialog& dialog) {
     constexpr float Height = 108;
     Node& row = AddRow(parent, "ClaimButtons", Band(Anchor::Bottom, 0, Height), theme::GapL);

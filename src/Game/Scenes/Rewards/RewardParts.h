@@ -25,6 +25,8 @@ DialogFrame AddDialogUnderBalance(Node& parent, std::string name, Text title, Ve
 Node& AddPanelLoader(Node& panel, const Button& closeButton);
 /// The red message at the bottom of the screen.
 ErrorPulse& AddErrorToast(Node& container, Text text);
+/// A message in the same place that tells of something that is not a failure. Its text is set when it plays.
+ErrorPulse& AddNoticeToast(Node& container);
 
 /// The plain and the video claim, side by side at the bottom of `parent`. Returns the label of the boosted reward.
 Locale& AddClaimButtons(Node& parent, RewardDialog& dialog);

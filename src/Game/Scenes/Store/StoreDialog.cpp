@@ -46,5 +46,6 @@ StoreManager& BuildStoreDialog(Node& parent) {
     store.storeLoadError = AddEmptyState(frame.body, "cloud_off", Text("Store.loadFailed"));
     store.loader = AddPanelLoader(frame.panel, frame.closeButton);
     store.errorPanel = AddErrorToast(frame.container, Text("Store.purchaseFailed"));
+    store.noticePanel = AddNoticeToast(frame.container);
     return store;
 }

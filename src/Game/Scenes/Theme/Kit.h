@@ -119,7 +119,9 @@ Text Chips(int64_t amount = 0);
 Text ShortChips(int64_t amount = 0);
 /// Returns the fill, which starts empty: see `Image::SetFillAmount`.
 Image& AddProgressBar(Node& parent, std::string name, const Spot& spot, Tone tone = Tone::Blue);
-ErrorPulse& AddErrorPulse(Node& parent, std::string name, Text text, const Spot& spot);
+/// A message that comes and goes, red by default.
+ErrorPulse& AddErrorPulse(Node& parent, std::string name, Text text, const Spot& spot,
+                          const theme::PlateLook& look = theme::RedTile);
 /// Country codes are two capitals.
 FlagImage& AddFlag(Node& parent, const Spot& spot);
 

@@ -81,8 +81,8 @@ Image& AddProgressBar(Node& parent, std::string name, const Spot& spot, Tone ton
     return fill;
 }
 
-ErrorPulse& AddErrorPulse(Node& parent, std::string name, Text text, const Spot& spot) {
-    Node& node = AddPanel(parent, std::move(name), theme::RedTile.Rounded(22), spot);
+ErrorPulse& AddErrorPulse(Node& parent, std::string name, Text text, const Spot& spot, const theme::PlateLook& look) {
+    Node& node = AddPanel(parent, std::move(name), look.Rounded(22), spot);
     auto& pulse = node.Add<ErrorPulse>();
     pulse.group = node.Add<CanvasGroup>(0.0f);
     pulse.group->blocksPointer = false;

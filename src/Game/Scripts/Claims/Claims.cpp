@@ -1,5 +1,6 @@
 #include "Game/Scripts/Claims/Claims.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Corvane/Managers/AnalyticEvents.h"
@@ -17,36 +18,80 @@ constexpr double MoneyTimeout = 5;
 /// Lets the store's coin sound ring out before the payment sheet stops the game.
 constexpr double StorePause = 1;
 constexpr int UnknownFailure = -1;
+/// Seconds that news of a purchase stays on screen: longer than an error, as it says more.
+constexpr float NoticeHold = 3;
 
 /// Lives exactly as long as the running purchase's task, however that ends.
 std::weak_ptr<const Order> pendingOrder;
 
-/// True when the payment went through.
-Task<bool> Pay(Order order) {
+using BuyResult = IAPManager::BuyResult;
+
+Task<BuyResult> Pay(Order order) {
     const bool inStore = order.shop == Shop::Store;
     const std::string source = inStore ? "store" : "lobby_offer";
     AnalyticEvents::PurchaseInitiate(source, order.productId);
     if (inStore) {
         co_await Delay(StorePause);
     }
-    if (!co_await IAPManager::BuyProduct(order.productId)) {
+    const BuyResult result = co_await IAPManager::Buy(order.productId);
+    if (result != BuyResult::Completed) {
         AnalyticEvents::PurchaseFailed(source, order.productId, UnknownFailure);
-        co_return false;
+        co_return result;
     }
     using ItemId = AnalyticEvents::ItemId;
     AnalyticEvents::PurchaseSuccess(order.price, order.productId, source);
     AnalyticEvents::Source(AnalyticEvents::ItemType::IAP, inStore ? ItemId::StoreProduct : ItemId::OfferProduct,
                            order.price);
-    co_return true;
+    co_return result;
+}
+
+/// What the player is told about a purchase that did not end with its chips, unless its dialog has closed.
+void Tell(const Order& order, BuyResult result) {
+    if (!order.dialog || !order.dialog->IsOpen) {
+        return;
+    }
+    if (result == BuyResult::Failed) {
+        order.errorPanel->Play(ErrorHold);
+    } else if (order.noticePanel) {
+        order.noticePanel->Play(Text(result == BuyResult::Deferred ? "Store.pending" : "Store.onTheWay"), NoticeHold);
+    }
 }
 
 } // namespace
 
-Task<bool> WaitForMoneyChange() {
-    co_return co_await WaitUntil([] { return Me::Player.Money != Me::Player.OldMoney; }, MoneyTimeout);
+MoneyWatch::MoneyWatch() : _before(Me::Player.Money) {
+    ++_underWay;
 }
 
-void Settle(const Ref<DialogBase>& dialog) {
+MoneyWatch::~MoneyWatch() {
+    Stop();
+}
+
+Task<bool> MoneyWatch::Changed() {
+    // The watch goes on until it is stopped or dropped: the caller counts the change up first.
+    co_return co_await WaitUntil([this] { return HasChanged(); }, MoneyTimeout);
+}
+
+bool MoneyWatch::HasChanged() const {
+    return Me::Player.Money != _before;
+}
+
+void MoneyWatch::Stop() {
+    if (!std::exchange(_stopped, true)) {
+        --_underWay;
+        if (auto* panel = Scenes::Find<LobbyMeManager>()) {
+            panel->Reconcile();
+        }
+    }
+}
+
+void ShowFallBefore(const MoneyWatch& watch) {
+    Me& me = Me::Player;
+    me.OldMoney = std::min(me.OldMoney, watch.Before());
+}
+
+void Settle(const Ref<DialogBase>& dialog, const MoneyWatch& watch) {
+    ShowFallBefore(watch);
     LobbyManager::ClearFlow();
     if (dialog) {
         dialog->Close();
@@ -66,15 +111,19 @@ Task<bool> Purchase(Order order) {
     pendingOrder = pending;
     order.loader->SetActive(true);
 
-    bool arrived = false;
-    if (co_await Pay(order)) {
-        arrived = co_await WaitForMoneyChange();
-    } else if (order.dialog && order.dialog->IsOpen) {
-        order.errorPanel->Play(ErrorHold);
+    // Begun before paying: the server's credit may come before the store's answer.
+    MoneyWatch watch;
+    const BuyResult result = co_await Pay(order);
+    if (result != BuyResult::Completed) {
+        Tell(order, result);
     }
+    // A paid purchase whose answer was lost is likely to have been credited all the same.
+    const bool paid = result == BuyResult::Completed || result == BuyResult::Unconfirmed;
+    const bool arrived = paid && co_await watch.Changed();
     if (arrived) {
-        Settle(order.dialog);
+        Settle(order.dialog, watch);
     }
+    watch.Stop();
     if (order.loader) {
         order.loader->SetActive(false);
     }

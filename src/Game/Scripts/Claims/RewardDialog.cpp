@@ -17,16 +17,26 @@ void RewardDialog::ShowRewardedAd() {
                                {this, [this](auto) { _rewarded = true; }}, std::nullopt, _adSource);
 }
 
-void RewardDialog::OnClaimConfirmed() {
-    Claims::Settle(this);
+void RewardDialog::OnClaimConfirmed(const Claims::MoneyWatch& watch) {
+    Claims::Settle(this, watch);
 }
 
 Task<> RewardDialog::ClaimWith(std::optional<std::string> adZoneId) {
+    Claims::MoneyWatch watch;
     SendClaim(adZoneId);
-    if (co_await Claims::WaitForMoneyChange()) {
-        OnClaimConfirmed();
+    const bool confirmed = co_await watch.Changed();
+    if (confirmed) {
+        OnClaimConfirmed(watch);
     }
     loader->SetActive(false);
+    if (!confirmed) {
+        // A claim that the server pays late is counted up by the panel, and leaves the dialog nothing to offer.
+        watch.Stop();
+        co_await WaitUntil([&watch, this] { return watch.HasChanged() || !IsOpen; });
+        if (IsOpen) {
+            OnClaimConfirmed(watch);
+        }
+    }
 }
 
 Task<> RewardDialog::OnAdClosed() {

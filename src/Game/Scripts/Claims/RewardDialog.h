@@ -6,6 +6,9 @@
 #include "Game/Scripts/StateMachine/DialogBase.h"
 
 class ErrorPulse;
+namespace Claims {
+class MoneyWatch;
+}
 
 /// A dialog whose reward is claimed plain, or boosted by watching a video. It stays open until the chips arrive.
 class RewardDialog : public DialogBase {
@@ -22,7 +25,7 @@ protected:
 
     /// `adZoneId` is set when a video was watched.
     virtual void SendClaim(const std::optional<std::string>& adZoneId) = 0;
-    virtual void OnClaimConfirmed();
+    virtual void OnClaimConfirmed(const Claims::MoneyWatch& watch);
 
 private:
     Task<> ClaimWith(std::optional<std::string> adZoneId);

@@ -3,11 +3,11 @@
 #include "Game/Scripts/Util/Locale.h"
 
 Sequence CoinFlight::Fly(size_t coinCount, const CoinMove& move) {
-    const Sequence flight = Sequence::Create(this);
+    _flight = Sequence::Create(this);
     for (size_t index = 0; index < coinCount; ++index) {
-        flight.Group(move(index, delayBetweenChips * static_cast<float>(index)));
+        _flight.Group(move(index, delayBetweenChips * static_cast<float>(index)));
     }
-    return flight;
+    return _flight;
 }
 
 Tween CoinFlight::CountUp(Ref<Locale> label, int64_t from, int64_t to, size_t coinCount, float firstLanding) {

@@ -12,6 +12,9 @@ public:
     /// Seconds between the starts of two coins.
     float delayBetweenChips;
 
+    /// While coins are still to fly or land.
+    virtual bool IsPlaying() const { return _flight.IsAlive(); }
+
 protected:
     /// Plays coin `index`, which sets off `start` seconds into the flight.
     using CoinMove = std::function<Sequence(size_t index, float start)>;
@@ -24,4 +27,7 @@ protected:
     Tween CountUp(Ref<Locale> label, int64_t from, int64_t to, size_t coinCount, float firstLanding);
     /// Removes a coin once its move has ended, however it did.
     static Task<> DestroyAfter(Node& coin, Sequence move);
+
+private:
+    Sequence _flight;
 };

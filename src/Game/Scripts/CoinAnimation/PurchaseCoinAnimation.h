@@ -34,6 +34,7 @@ public:
     /// Counts from the player's old money to `targetDebugMoney` or, when that is 0, to the money.
     /// `onComplete` is not called when the effect is hidden before its chest has opened.
     void Play(std::string_view reason, int64_t targetDebugMoney, Callback<> onComplete);
+    bool IsPlaying() const override { return _animationSequence.IsAlive() || CoinFlight::IsPlaying(); }
 
 private:
     void ReleaseCoins();

@@ -13,7 +13,7 @@ void LobbyController::OnNetworkStateChanged(GameNetwork::StateEnum state) {
 
 void LobbyController::OnUpdateMe(const Dynamic& changes, const Reason& reason) {
     GameNetworkController::OnUpdateMe(changes, reason);
-    lobbyManager->OnUpdateMe(reason);
+    lobbyManager->OnUpdateMe();
 }
 
 void LobbyController::OnUpdateLobbyList(const Dynamic& message) {

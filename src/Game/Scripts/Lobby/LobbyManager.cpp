@@ -64,7 +64,7 @@ Task<> LobbyManager::OpenLobby() {
     AudioManager::PlayMusic();
     OnUpdateMission();
     if (lobbyMeManager) {
-        lobbyMeManager->Refresh(std::nullopt);
+        lobbyMeManager->Refresh();
     }
     ShowCount(availableMissionsLocale, Missions::AvailableMissions());
     ShowCount(availableMissionsLocaleTutorial, Missions::AvailableMissions());
@@ -79,6 +79,10 @@ Task<> LobbyManager::OpenLobby() {
         }
     }
     ChangeState(SetupFlowStates());
+    if (lobbyMeManager) {
+        // What changed on the way here, such as a forfeit, is shown even while the flow's first dialog is up.
+        lobbyMeManager->Reconcile();
+    }
 }
 
 Ref<LobbyStateBase> LobbyManager::SetupFlowStates() {
@@ -102,6 +106,10 @@ void LobbyManager::ClearFlow() {
     if (_instance) {
         _instance->_lobbyFlowStates = {_instance->levelUpState};
     }
+}
+
+bool LobbyManager::IsAtRest() {
+    return _instance && _instance->CurrentState() && !_instance->IsLeaving();
 }
 
 void LobbyManager::GotoExitState(std::function<void()> command) {
@@ -179,9 +187,9 @@ void LobbyManager::OnDialogClose() {
     }
 }
 
-void LobbyManager::OnUpdateMe(const std::optional<std::string>& reason) {
+void LobbyManager::OnUpdateMe() {
     if (lobbyMeManager) {
-        lobbyMeManager->Refresh(reason);
+        lobbyMeManager->Refresh();
     }
     if (profileCard) {
         profileCard->OnSuccess();

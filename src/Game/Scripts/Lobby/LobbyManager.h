@@ -60,6 +60,8 @@ public:
     static void ClearFlow();
     /// The next lobby to open goes on to a table at once, as its play-now button would.
     static void PlayNowOnArrival() { _playNowOnArrival = true; }
+    /// The lobby is open and not being left, with or without dialogs.
+    static bool IsAtRest();
     static void Logout();
 
     LobbyStateBase* CurrentState() const { return CurrentStateBase.As<LobbyStateBase>(); }
@@ -81,7 +83,7 @@ public:
     void OnDialogOpen() override;
     void OnDialogClose() override;
 
-    void OnUpdateMe(const std::optional<std::string>& reason);
+    void OnUpdateMe();
     void OnError(const GameNetworkError& error);
     void OnUpdateLobbyList();
     void OnUpdateLobby();

@@ -73,11 +73,14 @@ void MissionManager::HideExcessMissionItems(int validCount) {
 
 Task<> MissionManager::Claim(std::string missionId, Vec3 claimPosition) {
     loader->SetActive(true);
+    Claims::MoneyWatch watch;
     GameNetwork::SendPlayerEvent("ClaimEvent", missionId);
-    if (co_await Claims::WaitForMoneyChange()) {
+    if (co_await watch.Changed()) {
+        Claims::ShowFallBefore(watch);
         PlayMissionCoinAnimation(claimPosition);
         co_await Delay(CoinTime);
     }
+    watch.Stop();
     if (IsOpen) {
         Refresh(false);
     }

@@ -12,6 +12,9 @@
 
 namespace {
 
+/// Seconds that the reason for opening the store stays on screen.
+constexpr float WhyHold = 4;
+
 /// At the table nothing else acknowledges the new balance.
 Task<> BuyChips(Claims::Order order) {
     if (co_await Claims::Purchase(std::move(order))) {
@@ -21,12 +24,15 @@ Task<> BuyChips(Claims::Order order) {
 
 } // namespace
 
-void StoreManager::Show(const std::string& source) {
+void StoreManager::Show(const std::string& source, std::optional<Text> why) {
     if (!_instance) {
         Log::Warning("This scene has no store to open for {}.", source);
         return;
     }
     _instance->Open();
+    if (why) {
+        _instance->noticePanel->Play(std::move(*why), WhyHold);
+    }
     AnalyticEvents::StoreOpen(source);
     AudioManager::PlaySoundEffect(AudioManager::Sounds().chipsSound);
 }
@@ -48,6 +54,7 @@ void StoreManager::OnOpen() {
 void StoreManager::OnClose() {
     CancelToken();
     errorPanel->Hide();
+    noticePanel->Hide();
     ShowScene();
     container->SetActive(false);
 }
@@ -85,6 +92,6 @@ void StoreManager::ShowProducts() {
 
 void StoreManager::BuyProduct(const std::string& externalRefCode, float price) {
     if (!Claims::IsPurchasePending()) {
-        _purchase = BuyChips({Claims::Shop::Store, externalRefCode, price, this, loader, errorPanel});
+        _purchase = BuyChips({Claims::Shop::Store, externalRefCode, price, this, loader, errorPanel, noticePanel});
     }
 }

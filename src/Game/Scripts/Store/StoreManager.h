@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,13 @@ public:
     /// Shown when the catalogue cannot be had. Optional.
     Ref<Node> storeLoadError;
     Ref<ErrorPulse> errorPanel;
+    /// Tells of a payment that is pending or still on its way.
+    Ref<ErrorPulse> noticePanel;
     Ref<Node> loader;
 
     /// Opens the scene's store. `source` tells analytics what led the player here.
-    static void Show(const std::string& source);
+    /// `why`, when given, is told to the player as the store opens.
+    static void Show(const std::string& source, std::optional<Text> why = std::nullopt);
 
     /// Loads the catalogue into the cells.
     Task<> Refresh();

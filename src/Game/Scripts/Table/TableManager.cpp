@@ -19,6 +19,7 @@
 #include "Game/Scripts/Table/SeatLost/SeatLost.h"
 #include "Game/Scripts/Table/States/InitialState.h"
 #include "Game/Scripts/Table/States/TableExitState.h"
+#include "Game/Scripts/Table/StickerNGifts/StickerNGifts.h"
 #include "Game/Scripts/Table/TableInvite/TableInviteManager.h"
 #include "Game/Scripts/Table/UI/TableTexture.h"
 #include "Game/Scripts/Table/UI/UILayer.h"
@@ -336,6 +337,11 @@ void TableManager::OnTableChat(int senderId, const std::string& stickerId) {
 }
 
 void TableManager::OnReceiveGift(int senderId, int giftId) {
+    if (senderId == Me::Player.Id) {
+        if (auto* gifts = Scenes::Find<StickerNGifts>()) {
+            gifts->OnOwnGiftShown(giftId);
+        }
+    }
     const int animation = giftId < FirstGiftId ? -1 : giftId - FirstGiftId;
     opponentSeat->Gift(senderId, animation);
     playerSeat->Gift(senderId, animation);

@@ -103,8 +103,10 @@ Task<> PurchaseStandIn::TakePayment(std::string productId) {
         onPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined);
         co_return;
     }
-    if (!product.receipt.empty() && !product.deferred) {
-        onPurchaseFailed(product, PurchaseFailureReason::DuplicateTransaction);
+    if (!product.receipt.empty()) {
+        // One purchase of a product is pending at a time: a second would take the first one's place.
+        onPurchaseFailed(product, product.deferred ? PurchaseFailureReason::ExistingPurchasePending
+                                                   : PurchaseFailureReason::DuplicateTransaction);
         co_return;
     }
     Payment choice = Payment::Cancel;

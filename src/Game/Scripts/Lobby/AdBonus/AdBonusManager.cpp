@@ -44,9 +44,10 @@ Task<> AdBonusManager::Claim() {
     Me::SetLastLobbyAdShownTime(DateTime::Now());
     ++Me::Player.LobbyAdShownCount;
 
+    Claims::MoneyWatch watch;
     GameNetwork::SendPlayerEvent("BonusClaim", BonusId, Claims::AdZone);
-    if (co_await Claims::WaitForMoneyChange()) {
-        Claims::Settle(this);
+    if (co_await watch.Changed()) {
+        Claims::Settle(this, watch);
     } else {
         Close();
     }

@@ -67,11 +67,11 @@ void DailyBonusManager::SendClaim(const std::optional<std::string>& adZoneId) {
     GameNetwork::SendPlayerEvent("BonusClaim", BonusId, adZoneId);
 }
 
-void DailyBonusManager::OnClaimConfirmed() {
+void DailyBonusManager::OnClaimConfirmed(const Claims::MoneyWatch& watch) {
     if (girl->ActiveInHierarchy()) {
         LobbyManager::ClearFlow();
         OnCloseWithTutorial();
     } else {
-        RewardDialog::OnClaimConfirmed();
+        RewardDialog::OnClaimConfirmed(watch);
     }
 }

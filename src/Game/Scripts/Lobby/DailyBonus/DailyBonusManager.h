@@ -43,7 +43,7 @@ private:
     void OnOpen() override;
     void OnClose() override;
     void SendClaim(const std::optional<std::string>& adZoneId) override;
-    void OnClaimConfirmed() override;
+    void OnClaimConfirmed(const Claims::MoneyWatch& watch) override;
 
     std::int64_t _currentBonusReward = 0;
     double _currentBonusRewardMultiplied = 0;

@@ -1,21 +1,23 @@
 #include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
 
 #include "Corvane/Model/Me.h"
+#include "Game/Scripts/Claims/Claims.h"
 #include "Game/Scripts/CoinAnimation/MissionCoinAnimation.h"
 #include "Game/Scripts/CoinAnimation/PurchaseCoinAnimation.h"
 #include "Game/Scripts/Lobby/LevelUp/LevelProgressBar.h"
+#include "Game/Scripts/Lobby/LobbyManager.h"
 #include "Game/Scripts/Util/Avatar.h"
 #include "Game/Scripts/Util/Locale.h"
 #include "Platform/UI/Label.h"
 
-void LobbyMeManager::Refresh(const std::optional<std::string>& reason) {
+void LobbyMeManager::Refresh() {
     const Me& me = Me::Player;
-    _reason = reason.value_or("");
     nickLabel->SetString(me.Nick);
     moneyLabel->Set(me.OldMoney);
     levelBar->Set(me.OldLevelProgress, false);
     avatar->SetId(me.AvatarId);
     avatar->SetPlayerId(me.Id);
+    Reconcile();
 }
 
 void LobbyMeManager::UpdateLevel() {
@@ -34,9 +36,11 @@ void LobbyMeManager::PlayDefaultCoinAnimation() {
     }
     if (me.OldMoney < me.Money) {
         ShowMoneyPanel();
-        purchaseCoinAnimation->Play(_reason, 0, [this] {
-            moneyLabel->Set(Me::Player.Money);
+        // The caption thanks for a purchase, also one that was paid for in an earlier run.
+        purchaseCoinAnimation->Play(me.MoneyReason, 0, [this] {
+            moneyLabel->Set(Me::Player.OldMoney);
             ShowAllPanels();
+            Reconcile();
         });
     } else if (me.Money < me.OldMoney) {
         moneyLabel->Set(me.Money);
@@ -48,9 +52,25 @@ void LobbyMeManager::PlayMissionCoinAnimation(Vec3 position) {
     Me& me = Me::Player;
     missionCoinAnimation->GetNode().SetPosition(position);
     if (me.OldMoney < me.Money) {
-        missionCoinAnimation->Play([this] { moneyLabel->Set(Me::Player.OldMoney); });
+        missionCoinAnimation->Play([this] {
+            moneyLabel->Set(Me::Player.OldMoney);
+            Reconcile();
+        });
     }
     me.OldMoney = me.Money;
+}
+
+void LobbyMeManager::Reconcile() {
+    if (!IsRunning() || !LobbyManager::IsAtRest()) {
+        return;
+    }
+    if (!Claims::MoneyWatch::AnyUnderWay() && !IsCounting()) {
+        PlayDefaultCoinAnimation();
+    }
+}
+
+bool LobbyMeManager::IsCounting() const {
+    return purchaseCoinAnimation->IsPlaying() || missionCoinAnimation->IsPlaying();
 }
 
 void LobbyMeManager::ShowPanels(bool money, bool level) {

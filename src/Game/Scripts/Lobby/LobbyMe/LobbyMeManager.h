@@ -27,8 +27,7 @@ public:
     Ref<PurchaseCoinAnimation> purchaseCoinAnimation;
     Ref<MissionCoinAnimation> missionCoinAnimation;
 
-    /// `reason` is the server's for the last change of the player; it picks the caption of the next coin effect.
-    void Refresh(const std::optional<std::string>& reason);
+    void Refresh();
     /// Acknowledges the level progress and moves the bar up to it.
     void UpdateLevel();
 
@@ -36,6 +35,9 @@ public:
     void PlayDefaultCoinAnimation();
     /// Acknowledges the balance; a gain flies from `position` in the world.
     void PlayMissionCoinAnimation(Vec3 position);
+    /// Once the lobby is at rest, brings the shown balance to the server's: a difference that no claim waits for, such
+    /// as one that came by itself or too late for its claim, is counted up then, and a fall is shown at once.
+    void Reconcile();
 
     void ShowMoneyPanel() { ShowPanels(true, false); }
     void ShowLevelPanel() { ShowPanels(false, true); }
@@ -44,6 +46,5 @@ public:
 
 private:
     void ShowPanels(bool money, bool level);
-
-    std::string _reason;
+    bool IsCounting() const;
 };

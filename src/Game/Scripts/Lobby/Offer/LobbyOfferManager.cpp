@@ -86,6 +86,7 @@ void LobbyOfferManager::OnOfferClose() {
 
 void LobbyOfferManager::OnOfferBuy(const std::string& externalRefCode, float price) {
     if (!Claims::IsPurchasePending()) {
-        Claims::Purchase({Claims::Shop::Offer, externalRefCode, price, this, loadingOverlay, errorPanel}).Forget();
+        Claims::Purchase({Claims::Shop::Offer, externalRefCode, price, this, loadingOverlay, errorPanel, noticePanel})
+            .Forget();
     }
 }

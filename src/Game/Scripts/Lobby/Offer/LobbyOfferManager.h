@@ -23,6 +23,7 @@ public:
 
     Ref<Node> loadingOverlay;
     Ref<ErrorPulse> errorPanel;
+    Ref<ErrorPulse> noticePanel;
     /// The parent of the offers, under the overlay and the error panel.
     Ref<Node> stage;
     std::function<LobbyOfferBundle&(Node& parent, const OfferArtwork& artwork)> offerTemplate;

@@ -16,6 +16,7 @@ Task<> IdleState::Enter() {
         lobbyMeManager->ShowAllPanels();
         lobbyMeManager->UpdateLevel();
         lobbyMeManager->PlayDefaultCoinAnimation();
+        lobbyMeManager->Reconcile();
     }
     if (lobbyBoxes) {
         lobbyBoxes->Refresh();

@@ -8,6 +8,7 @@
 #include "Game/Scripts/Store/StoreManager.h"
 #include "Game/Scripts/Table/Seat/Seat.h"
 #include "Game/Scripts/Table/TableManager.h"
+#include "Game/Scripts/Table/UI/UILayer.h"
 #include "Game/Scripts/Util/Locale.h"
 
 namespace {
@@ -64,6 +65,7 @@ Task<> StickerNGifts::Refresh() {
 }
 
 void StickerNGifts::FillGifts(const std::vector<Gifts::Gift>& gifts) {
+    _gifts = gifts;
     const size_t shown = std::min(gifts.size(), giftSprites.size());
     if (noGifts) {
         noGifts->SetActive(shown == 0);
@@ -103,16 +105,30 @@ void StickerNGifts::SendGift(int index, Gifts::Gift gift) {
     if (!opponent || opponent->Id == 0) {
         return;
     }
-    if (Me::Player.Money < gift.Price) {
-        StoreManager::Show(std::string(StoreSource));
+    const std::int64_t bet = tableManager->uiLayer->tableBet;
+    if (SpendableChips(bet) < gift.Price) {
+        StoreManager::Show(std::string(StoreSource),
+                           bet > 0 ? std::optional(Text("Emotes.betKept").With(bet)) : std::nullopt);
     } else {
+        // The chips are shown as spent once the server has taken them: it may still refuse.
         GameNetwork::SendGiftEvent(opponent->Id, gift.Id);
-        giftMoneyFeedback.Show(gift.Price);
         AnalyticEvents::Sink(AnalyticEvents::ItemType::Free, AnalyticEvents::ItemId::Emote,
                              static_cast<double>(gift.Price));
         AnalyticEvents::EmoteSend(GiftType, index, gift.Price);
     }
     Close();
+}
+
+std::int64_t StickerNGifts::SpendableChips(std::int64_t tableBet) {
+    return Me::Player.Money - std::max<std::int64_t>(tableBet, 0);
+}
+
+void StickerNGifts::OnOwnGiftShown(int giftId) {
+    for (const Gifts::Gift& gift : _gifts) {
+        if (gift.Id == giftId) {
+            giftMoneyFeedback.Show(gift.Price);
+        }
+    }
 }
 
 Label& StickerNGifts::GiftMoneyFeedBack::Text() {

@@ -65,8 +65,14 @@ public:
     Task<> Refresh();
     void TestRefresh() { Refresh().Forget(); }
     void TestMoneyFeedback() { giftMoneyFeedback.Show(5000); }
+    /// The server took the chips for the player's own gift, which now plays.
+    void OnOwnGiftShown(int giftId);
+    /// What a gift may cost: the bet of the table stays for the match, as the server keeps it back too.
+    static std::int64_t SpendableChips(std::int64_t tableBet);
 
 private:
+    /// The catalogue as last shown, for the prices.
+    std::vector<Gifts::Gift> _gifts;
     void OnOpen() override;
     void OnClose() override;
     void FillGifts(const std::vector<Gifts::Gift>& gifts);

@@ -1,0 +1,187 @@
+#include "Corvane/Model/Bonus.h"
+#include "Corvane/Model/Me.h"
+#include "Game/Scripts/CoinAnimation/MissionCoinAnimation.h"
+#include "Game/Scripts/CoinAnimation/PurchaseCoinAnimation.h"
+#include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
+#include "Game/Scripts/Store/StoreManager.h"
+#include "Game/Scripts/Util/UI/ErrorPulse.h"
+#include "LocalServer/Economy/Catalogue.h"
+#include "Platform/Services/StandIns/PurchaseStandIn.h"
+#include "support/TableJourney.h"
+
+using server::HttpFault;
+
+namespace {
+
+constexpr int64_t SmallestPack = 10'000;
+constexpr const char* SmallestProduct = "Product0/Terms/BuyButton";
+
+/// Counts the count-ups of the player's panel as they begin.
+class CountUps final : public Component {
+public:
+    int begun = 0;
+
+    static bool AnyPlaying() {
+        const auto* panel = Scenes::Find<LobbyMeManager>();
+        return panel && (panel->purchaseCoinAnimation->IsPlaying() || panel->missionCoinAnimation->IsPlaying());
+    }
+
+private:
+    void OnFrame() override {
+        const bool playing = AnyPlaying();
+        begun += playing && !_playing ? 1 : 0;
+        _playing = playing;
+    }
+
+    bool _playing = false;
+};
+
+/// Journeys in which chips come and go, each ending with the balance that the lobby draws equal to the server's.
+class BalanceJourneyTest : public TableJourney {
+protected:
+    static std::string ChipsText(int64_t chips) { return Text("Common.chips").With(chips).Format(); }
+
+    /// Counts from here on, in the lobby that is open now.
+    CountUps& WatchCountUps() { return NodeNamed("PlayerPanel").Add<CountUps>(); }
+
+    int64_t ServerMoney() const { return Server().Money(PlayerId()); }
+
+    /// Once nothing counts any more, the panel draws the server's balance, and keeps drawing it.
+    void ExpectDrawsServersBalance() {
+        WaitUntil("the panel draws the server's balance",
+                  [this] { return !CountUps::AnyPlaying() && TextOf("MoneyPanel/Money") == ChipsText(ServerMoney()); });
+        Step(2);
+        EXPECT_EQ(TextOf("MoneyPanel/Money"), ChipsText(ServerMoney()));
+        EXPECT_EQ(Me::Player.OldMoney, ServerMoney());
+    }
+
+    /// Through the login as a guest, up to the lobby's first frame.
+    void ReachLobby() {
+        WaitUntil("the lobby opens", [this] {
+            for (const char* button : {"ConsentAllowButton", "PrivacyAcceptButton", "GuestButton"}) {
+                if (CanTap(button)) {
+                    Game().Tap(button);
+                }
+            }
+            return Scenes::ActiveName() == "LobbyScene";
+        });
+    }
+
+    void OpenStore() {
+        Tap("StoreButton");
+        WaitForDialogs({"StoreManager"});
+    }
+
+    /// The store's news of a purchase that has not failed.
+    static bool ShowsNotice(std::string_view entry) {
+        const auto* store = Scenes::Find<StoreManager>();
+        return store->noticePanel->IsPlaying() && Shows(Text("Store", entry).Format());
+    }
+};
+
+} // namespace
+
+TEST_F(BalanceJourneyTest, ALevelRewardCollectedAfterAForfeitCountsUpFromTheBalanceAfterTheForfeit) {
+    SitDown();
+    WaitForMyTurn(4 * Patience);
+    const int64_t beforeMatch = ServerMoney();
+    const int64_t bet = View().bet;
+    Server().AddExperience(PlayerId(), static_cast<int>(server::Catalogue::StartOfLevel(3)));
+    Step(1);
+    Tap("MenuButton");
+    WaitForDialogs({"TableMenu"});
+    Tap("LeaveTableButton");
+    WaitForDialogs({"SureToExit"});
+    Tap("ConfirmLeaveButton");
+    WaitForScene("LobbyScene");
+    WaitForDialogs({"LevelDialog"});
+    CountUps& countUps = WatchCountUps();
+    ASSERT_EQ(ServerMoney(), beforeMatch - bet) << "the match was forfeited";
+
+    WaitForPressPoint("ClaimButton");
+    EXPECT_EQ(TextOf("MoneyPanel/Money"), ChipsText(beforeMatch - bet)) << "a fall is shown at once";
+    Tap("ClaimButton");
+    WaitUntil("the reward is paid", [&] { return ServerMoney() > beforeMatch - bet; });
+    const int64_t reward = ServerMoney() - (beforeMatch - bet);
+    WaitForText(Text("Shared.earned").With(reward).Format());
+    WaitForDialogs({});
+    WaitForState("IdleState");
+    ExpectDrawsServersBalance();
+    EXPECT_EQ(countUps.begun, 1);
+}
+
+TEST_F(BalanceJourneyTest, APaidPurchaseWhoseAnswerIsUnreadableCountsItsChipsUpOnceWithoutAFailure) {
+    SignIn();
+    const int64_t before = ServerMoney();
+    CountUps& countUps = WatchCountUps();
+    OpenStore();
+    Server().SetFault("payment/androidendpay", {.kind = HttpFault::Kind::Garbage, .count = 1, .servedFirst = true});
+    Tap(SmallestProduct);
+    Tap("PayButton");
+    WaitUntil("the store closes", [] {
+        EXPECT_FALSE(Scenes::Find<StoreManager>()->errorPanel->IsPlaying());
+        return Dialogs().empty();
+    });
+    WaitForState("IdleState");
+    ExpectDrawsServersBalance();
+    EXPECT_EQ(ServerMoney(), before + SmallestPack);
+    EXPECT_EQ(countUps.begun, 1);
+}
+
+TEST_F(BalanceJourneyTest, APaidPurchaseThatTheServerDidNotHearOfIsOnItsWayAndArrivesAtTheNextStart) {
+    InEarlierRun([&] {
+        SignIn();
+        OpenStore();
+        Server().SetFault("payment/androidendpay", {.kind = HttpFault::Kind::ServerError});
+        Tap(SmallestProduct);
+        Tap("PayButton");
+        WaitUntil("the store says that the chips are on their way", [] {
+            EXPECT_FALSE(Scenes::Find<StoreManager>()->errorPanel->IsPlaying());
+            return ShowsNotice("onTheWay");
+        });
+        Step(6);
+        EXPECT_EQ(ServerMoney(), server::Catalogue::StartingChips);
+        EXPECT_EQ(Dialogs(), std::vector<std::string>{"StoreManager"});
+    });
+    Launch();
+    ReachLobby();
+    CountUps& countUps = WatchCountUps();
+    WaitForText(Text("Shared.purchaseCaption").Format());
+    WaitForState("IdleState");
+    ExpectDrawsServersBalance();
+    EXPECT_EQ(ServerMoney(), server::Catalogue::StartingChips + SmallestPack);
+    EXPECT_EQ(countUps.begun, 1);
+    EXPECT_TRUE(PurchaseStandIn::PendingProducts().empty());
+}
+
+TEST_F(BalanceJourneyTest, APaymentLeftForLaterIsPendingUntilTheNextStartAndIsCreditedOnceThen) {
+    const int64_t before = server::Catalogue::StartingChips;
+    InEarlierRun([&] {
+        SignIn();
+        OpenStore();
+        Tap(SmallestProduct);
+        Tap("DeferButton");
+        WaitUntil("the store says that the payment is pending", [] { return ShowsNotice("pending"); });
+        EXPECT_FALSE(Scenes::Find<StoreManager>()->errorPanel->IsPlaying());
+
+        // The same pack again: the earlier payment is still pending, and nothing new is taken.
+        Step(4);
+        Tap(SmallestProduct);
+        WaitUntil("the store says that the payment is pending", [] { return ShowsNotice("pending"); });
+        EXPECT_FALSE(IsVisible("PayButton"));
+        EXPECT_EQ(ServerMoney(), before);
+        Tap("CloseButton");
+        ExpectDrawsServersBalance();
+    });
+    Launch();
+    ReachLobby();
+    CountUps& countUps = WatchCountUps();
+    WaitForText(Text("Shared.purchaseCaption").Format());
+    EXPECT_EQ(ServerMoney(), before + SmallestPack);
+    WaitForState("IdleState");
+    ExpectDrawsServersBalance();
+    EXPECT_EQ(countUps.begun, 1);
+    EXPECT_TRUE(PurchaseStandIn::PendingProducts().empty());
+    Step(5);
+    EXPECT_EQ(ServerMoney(), before + SmallestPack) << "credited once";
+}
