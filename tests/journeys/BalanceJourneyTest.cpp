@@ -1,12 +1,15 @@
+#include "App/Driver/Inspection.h"
 #include "Corvane/Model/Bonus.h"
 #include "Corvane/Model/Me.h"
 #include "Game/Scripts/CoinAnimation/MissionCoinAnimation.h"
 #include "Game/Scripts/CoinAnimation/PurchaseCoinAnimation.h"
+#include "Game/Scripts/Lobby/DailyBonus/DailyBonusButton.h"
 #include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
 #include "Game/Scripts/Store/StoreManager.h"
 #include "Game/Scripts/Util/UI/ErrorPulse.h"
 #include "LocalServer/Economy/Catalogue.h"
 #include "Platform/Services/StandIns/PurchaseStandIn.h"
+#include "Platform/UI/Button.h"
 #include "support/TableJourney.h"
 
 using server::HttpFault;
@@ -184,4 +187,131 @@ TEST_F(BalanceJourneyTest, APaymentLeftForLaterIsPendingUntilTheNextStartAndIsCr
     EXPECT_TRUE(PurchaseStandIn::PendingProducts().empty());
     Step(5);
     EXPECT_EQ(ServerMoney(), before + SmallestPack) << "credited once";
+}
+
+TEST_F(BalanceJourneyTest, AvatarsBoughtOnTheProfileCardChangeTheBalanceShownThereAndInThePanel) {
+    SignIn();
+    CountUps& countUps = WatchCountUps();
+    Tap("ProfileButton");
+    WaitForDialogs({"ProfileCard"});
+    WaitForPressPoint("EditNickButton");
+    Tap("ChangeAvatarButton");
+    WaitUntil("the picker is filled", [] { return inspect::FindAll("AvatarCell").size() > 30; });
+    const auto priced = [] {
+        for (Node* cell : inspect::FindAll("AvatarCell")) {
+            const Node* tag = cell->Find("PriceTag");
+            if (tag && tag->ActiveSelf() && inspect::PressPointOf(*cell->Find("AvatarChoice"))) {
+                return std::optional<Node*>(cell);
+            }
+        }
+        return std::optional<Node*>();
+    };
+    const Vec2 grid = WaitForPressPoint("Avatars");
+    for (int swipe = 0; swipe < 6 && !priced(); ++swipe) {
+        Drag(grid - Vec2(0, 150), grid + Vec2(0, 150), 0.3);
+        Step(0.5);
+    }
+    ASSERT_TRUE(priced());
+    Game().TapAt(*inspect::PressPointOf(*(*priced())->Find("AvatarChoice")));
+    WaitUntil("the avatar is paid for", [this] { return ServerMoney() < server::Catalogue::StartingChips; });
+    Step(1);
+    EXPECT_EQ(TextOf("MoneyPanel/Money"), ChipsText(ServerMoney()));
+    EXPECT_EQ(countUps.begun, 0);
+
+    // Too dear now: the store opens over the card, and its pack counts up from what is left.
+    Server().SetMoney(PlayerId(), 500);
+    Step(1);
+    Tap("ChangeAvatarButton");
+    WaitUntil("the picker is filled", [] { return inspect::FindAll("AvatarCell").size() > 30; });
+    for (int swipe = 0; swipe < 6 && !priced(); ++swipe) {
+        Drag(grid - Vec2(0, 150), grid + Vec2(0, 150), 0.3);
+        Step(0.5);
+    }
+    Game().TapAt(*inspect::PressPointOf(*(*priced())->Find("AvatarChoice")));
+    WaitForDialogs({"ProfileCard", "StoreManager"});
+    EXPECT_FALSE(IsVisible("ProfileCard/Container")) << "the store leaves room for the balance, not for the card";
+    EXPECT_EQ(TextOf("MoneyPanel/Money"), ChipsText(500));
+    Tap(SmallestProduct);
+    Tap("PayButton");
+    WaitForDialogs({"ProfileCard"});
+    ExpectDrawsServersBalance();
+    EXPECT_EQ(ServerMoney(), 500 + SmallestPack);
+    EXPECT_EQ(countUps.begun, 1);
+}
+
+TEST_F(BalanceJourneyTest, AGiftMayNotSpendTheTablesBetButExactlyWhatIsLeftAboveItSendsIt) {
+    SitDown();
+    WaitForMyTurn(4 * Patience);
+    const int64_t bet = View().bet;
+    constexpr int64_t Price = 1'000;
+    const std::string gift = "Gift" + std::to_string(std::size(server::Catalogue::GiftPrices) - 1);
+    const Text spent = Text("Emotes.spent").With(Price);
+
+    Server().SetMoney(PlayerId(), Price);
+    WaitUntil("the client knows", [] { return Me::Player.Money == Price; });
+    Tap("ChatButton");
+    Tap("GiftsTab");
+    Tap(gift);
+    WaitForDialogs({"StoreManager"});
+    WaitForText(Text("Emotes.betKept").With(bet).Format());
+    EXPECT_FALSE(Shows(spent.Format()));
+    Tap("Store/Container/Panel/CloseButton");
+    WaitForDialogs({});
+    Step(2);
+    EXPECT_EQ(ServerMoney(), Price);
+
+    Server().SetMoney(PlayerId(), Price + bet);
+    WaitUntil("the client knows", [&] { return Me::Player.Money == Price + bet; });
+    Tap("ChatButton");
+    Tap("GiftsTab");
+    Tap(gift);
+    WaitForText(spent.Format());
+    EXPECT_EQ(ServerMoney(), bet);
+
+    // The server refuses what the client still believes affordable: nothing is shown as spent.
+    Server().SetMoney(PlayerId(), Price + bet);
+    WaitUntil("the client knows", [&] { return Me::Player.Money == Price + bet; });
+    Step(3);
+    Server().SetOutgoingHook([](int, Dynamic& message) { return !message.ContainsKey("player"); });
+    Server().SetMoney(PlayerId(), Price);
+    Tap("ChatButton");
+    Tap("GiftsTab");
+    Tap(gift);
+    WaitForDialogs({});
+    Step(2);
+    EXPECT_FALSE(Shows(spent.Format()));
+    EXPECT_EQ(ServerMoney(), Price);
+    Server().SetOutgoingHook({});
+}
+
+TEST_F(BalanceJourneyTest, ATimeBonusThatIsPaidAfterItsWaitClosesItsDialogAndCountsUpOnce) {
+    SignIn();
+    CountUps& countUps = WatchCountUps();
+    const int64_t before = ServerMoney();
+    Server().RipenBonus(PlayerId(), "time");
+    Step(0.5);
+    Tap("DailyBonusButton");
+    WaitForDialogs({"DailyBonusManager"});
+
+    // The server's answers to the claim are held back past the claim's wait.
+    std::vector<Dynamic> held;
+    Server().SetOutgoingHook([&held](int, Dynamic& message) {
+        held.push_back(message);
+        return false;
+    });
+    Tap("ClaimButton");
+    Step(6);
+    Server().SetOutgoingHook({});
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"DailyBonusManager"});
+    EXPECT_GT(ServerMoney(), before);
+    EXPECT_EQ(TextOf("MoneyPanel/Money"), ChipsText(before));
+
+    for (const Dynamic& message : held) {
+        Server().Send(PlayerId(), message);
+    }
+    WaitForDialogs({});
+    WaitForState("IdleState");
+    ExpectDrawsServersBalance();
+    EXPECT_EQ(countUps.begun, 1);
+    EXPECT_FALSE(Scenes::Find<DailyBonusButton>()->button->Interactable()) << "the next bonus is not due yet";
 }

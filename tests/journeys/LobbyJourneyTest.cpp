@@ -205,11 +205,7 @@ TEST_F(LobbyJourney, TheCoinFlightCountsUpToABalanceThatAFloatCannotHold) {
     };
     SignIn();
     Server().SetMoney(PlayerId(), Balance);
-    WaitUntil("the balance has come", [] { return Me::Player.Money == Balance; });
-    EXPECT_EQ(shown(), 5000) << "the panel shows the acknowledged balance until the idle state is entered";
-
-    Tap("HowToPlayButton");
-    Tap("CloseButton");
+    // The lobby is at rest, so a balance that no claim waits for is counted up as it comes.
     WaitUntil("the coins fly", [] { return IsVisible("PurchaseCoins/Stage/Chest"); });
     EXPECT_FALSE(CanTap("PlayNowButton"));
     std::vector<int64_t> counted{shown()};

@@ -47,7 +47,9 @@ void StoreManager::OnOpen() {
     if (lobbyMeManager) {
         lobbyMeManager->ShowMoneyPanel();
     }
-    HideScene();
+    // Also a dialog that opened it, such as the profile card, whose header would show above the store, under the
+    // balance that the store leaves room for.
+    HideBackground();
     Refresh().Forget();
 }
 
@@ -55,7 +57,7 @@ void StoreManager::OnClose() {
     CancelToken();
     errorPanel->Hide();
     noticePanel->Hide();
-    ShowScene();
+    ShowBackground();
     container->SetActive(false);
 }
 
