@@ -315,3 +315,76 @@ TEST_F(BalanceJourneyTest, ATimeBonusThatIsPaidAfterItsWaitClosesItsDialogAndCou
     EXPECT_EQ(countUps.begun, 1);
     EXPECT_FALSE(Scenes::Find<DailyBonusButton>()->button->Interactable()) << "the next bonus is not due yet";
 }
+
+/// A purchase cut short at one of its steps by a crash, in a run of its own, before the next run starts.
+struct CutShortPurchase {
+    const char* step;
+    /// The fault of closing the payment, if any, and what follows the tap on Pay before the crash.
+    std::optional<HttpFault> closing;
+    std::function<bool()> crashWhen;
+    /// Whether the player has paid by then.
+    bool paid;
+};
+
+TEST_F(BalanceJourneyTest, PurchasesCutShortAtEachStepByACrashAreCreditedOnceAfterTheRestarts) {
+    const auto counting = [] { return CountUps::AnyPlaying(); };
+    const std::vector<CutShortPurchase> purchases = {
+        {"the payment sheet is up", std::nullopt, [] { return CanTap("PayButton"); }, false},
+        {"the server has not heard of the payment", HttpFault{.kind = HttpFault::Kind::Stall},
+         [] { return !IsVisible("PayButton"); }, true},
+        {"the server's answer is lost", HttpFault{.kind = HttpFault::Kind::Garbage, .servedFirst = true}, counting,
+         true},
+        {"the chips are counting up", std::nullopt, counting, true},
+    };
+    int64_t expected = server::Catalogue::StartingChips;
+    for (size_t i = 0; i < purchases.size(); ++i) {
+        const CutShortPurchase& purchase = purchases[i];
+        InEarlierRun([&] {
+            SignIn();
+            ExpectDrawsServersBalance();
+            EXPECT_EQ(ServerMoney(), expected) << "before " << purchase.step;
+            OpenStore();
+            if (purchase.closing) {
+                Server().SetFault("payment/androidendpay", *purchase.closing);
+            }
+            Tap("Product" + std::to_string(i) + "/Terms/BuyButton");
+            if (purchase.paid) {
+                Tap("PayButton");
+            }
+            WaitUntil(purchase.step, purchase.crashWhen);
+            Crash();
+        });
+        expected += purchase.paid ? server::Catalogue::Products[i].chips : 0;
+    }
+    SignIn();
+    WaitUntil("the last purchase is credited", [&] { return ServerMoney() == expected; });
+    ExpectDrawsServersBalance();
+    EXPECT_TRUE(PurchaseStandIn::PendingProducts().empty());
+    Step(5);
+    EXPECT_EQ(ServerMoney(), expected) << "nothing is credited twice";
+}
+
+TEST_F(BalanceJourneyTest, ClaimsCutShortByACrashArePaidOnceAndShownAfterTheRestart) {
+    int64_t paid = 0;
+    for (const bool whileCounting : {false, true}) {
+        InEarlierRun([&] {
+            SignIn();
+            Server().RipenBonus(PlayerId(), "time");
+            Step(0.5);
+            Tap("DailyBonusButton");
+            WaitForDialogs({"DailyBonusManager"});
+            Tap("ClaimButton");
+            if (whileCounting) {
+                WaitUntil("the reward counts up", [] { return CountUps::AnyPlaying(); });
+            }
+            Crash();
+        });
+    }
+    SignIn();
+    ExpectDrawsServersBalance();
+    paid = ServerMoney() - server::Catalogue::StartingChips;
+    EXPECT_GT(paid, 0);
+    EXPECT_FALSE(Scenes::Find<DailyBonusButton>()->button->Interactable()) << "the bonus is not due again";
+    Step(5);
+    EXPECT_EQ(ServerMoney(), server::Catalogue::StartingChips + paid);
+}
