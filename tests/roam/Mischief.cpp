@@ -74,6 +74,10 @@ void Mischief::Begin(double now, double lasts, std::string name, const std::func
     ++_count;
 }
 
+bool Mischief::IsCalm() const {
+    return _spells.empty() && (_spoiledLink == 0 || _spoiledLink != _links());
+}
+
 bool Mischief::IsOn(const std::string& name) const {
     return std::ranges::any_of(_spells, [&](const Spell& spell) { return spell.name.starts_with(name); });
 }

@@ -28,6 +28,9 @@ public:
     /// spoiled is then dropped, as a network resets a link that has lost data, so that the client may start afresh.
     void Stop(double now);
 
+    /// No trouble is under way, and the connection has lost no message: the client can know what the server holds.
+    bool IsCalm() const;
+
     /// How many tricks have been played.
     int Count() const { return _count; }
 

@@ -43,6 +43,28 @@ constexpr std::array KeyNames = {"Enter", "Escape", "Backspace", "Delete", "Tab"
 constexpr std::array GoingOn = {"PlayNowButton", "ReadyButton", "ActionButton", "RematchButton",
                                 "SortButton",    "JoinButton",  "CreateButton"};
 
+/// What moves chips: claims, purchases paid, left for later or cancelled, gifts and avatars, and what leads to them.
+/// Names are the ends of paths.
+constexpr std::array Spending = {"ClaimButton",
+                                 "VideoButton",
+                                 "DailyBonusButton",
+                                 "AdBonusButton",
+                                 "StoreButton",
+                                 "Terms/BuyButton",
+                                 "BuyButton0",
+                                 "PayButton",
+                                 "DeferButton",
+                                 "PaymentCloseButton",
+                                 "ChatButton",
+                                 "GiftsTab",
+                                 "Gift0",
+                                 "Gift7",
+                                 "ProfileButton",
+                                 "ChangeAvatarButton",
+                                 "AvatarChoice",
+                                 "MissionsButton",
+                                 "VideoCollectButton"};
+
 /// Controls that end the application, which a process cannot start again.
 constexpr std::array Farewells = {"PrivacyDeclineButton"};
 
@@ -101,9 +123,12 @@ double Player::Now() const {
 
 void Player::Act() {
     // At the table a person mostly plays.
-    constexpr std::array<double, 11> Weights = {30, 12, 4, 12, 3, 4, 4, 2, 1.5, 12, 15};
-    constexpr std::array<double, 11> AtTable = {15, 8, 3, 10, 3, 2, 2, 1, 1.5, 12, 45};
+    constexpr std::array<double, 12> Weights = {30, 12, 4, 12, 3, 4, 4, 2, 1.5, 12, 15, 10};
+    constexpr std::array<double, 12> AtTable = {15, 8, 3, 10, 3, 2, 2, 1, 1.5, 12, 45, 3};
     switch (_dice.Weighted(Scenes::ActiveName() == "TableScene" ? AtTable : Weights)) {
+    case 11:
+        Spend();
+        break;
     case 10:
         GetOn();
         break;
@@ -179,6 +204,22 @@ void Player::GetOn() {
     } else {
         TapObject();
     }
+}
+
+void Player::Spend() {
+    std::vector<Target> spending;
+    for (Target& target : ReachableControls()) {
+        if (std::ranges::any_of(Spending, [&](const char* name) { return target.path.ends_with(name); })) {
+            spending.push_back(std::move(target));
+        }
+    }
+    if (spending.empty()) {
+        TapControl();
+        return;
+    }
+    const Target& target = spending[_dice.Below(spending.size())];
+    _trail.Add(Now(), "spend: tap {}", target.path);
+    _game.TapAt(target.point);
 }
 
 bool Player::PlayATurn() {

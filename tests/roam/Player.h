@@ -39,6 +39,8 @@ private:
     double Now() const;
     void TapControl();
     void GetOn();
+    /// Claims, buys, gives or wears something, or goes where that is done.
+    void Spend();
     /// What the house's bot would do in the player's place, by pointer; false when it is not the player's turn.
     bool PlayATurn();
     void TapObject();

@@ -13,6 +13,10 @@
 #include "Corvane/GameNetwork.h"
 #include "Corvane/Model/Me.h"
 #include "Game/Prelude.h"
+#include "Game/Scripts/Claims/Claims.h"
+#include "Game/Scripts/CoinAnimation/MissionCoinAnimation.h"
+#include "Game/Scripts/CoinAnimation/PurchaseCoinAnimation.h"
+#include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
 #include "Platform/Base/Files.h"
 #include "Platform/UI/TextInput.h"
 #include "roam/Dice.h"
@@ -77,8 +81,8 @@ constexpr std::array WayBack = {
     "LeaveButton",        "MenuButton",
 };
 
-/// What shows the lobby's balance anew: any dialog, once closed.
-constexpr std::array Refresh = {"HowToPlayButton"};
+/// Game seconds that a rest of the lobby lasts, with the server's balance unchanged, before the panel must draw it.
+constexpr double RestGrace = 3;
 
 std::string_view NameIn(std::string_view path) {
     return path.substr(path.rfind('/') + 1);
@@ -206,6 +210,7 @@ private:
         double ticked = Now();
         while (Now() < _plan.seconds && _failure.empty() && !_driver->HasQuit()) {
             _player->Act();
+            CheckRest();
             if (const std::string scene = Scenes::ActiveName(); scene != _scene) {
                 _trail.Add(Now(), "now in {}", scene);
                 _scene = scene;
@@ -239,6 +244,28 @@ private:
                inspect::TextOf(*panel.front()) == Text("Common.chips").With(money).Format();
     }
 
+    /// Nothing counts up on the panel, and no claim or purchase waits for its chips.
+    static bool IsSettled() {
+        const auto* panel = Scenes::Find<LobbyMeManager>();
+        return panel && !panel->purchaseCoinAnimation->IsPlaying() && !panel->missionCoinAnimation->IsPlaying() &&
+               !Claims::MoneyWatch::AnyUnderWay();
+    }
+
+    /// Once an idle lobby has rested a while, untroubled, the balance that its panel draws is the server's.
+    void CheckRest() {
+        const int playerId = Server().LastPlayerId();
+        const std::int64_t money = playerId == 0 ? -1 : Server().Money(playerId);
+        if (playerId == 0 || !IsIdleLobby() || !IsSettled() || !_mischief->IsCalm() || money != _restMoney) {
+            _restSince = Now();
+            _restMoney = money;
+        } else if (Now() - _restSince >= RestGrace && !BalanceAgrees() && _failure.empty()) {
+            const auto panel = inspect::FindAll("MoneyPanel/Money");
+            _failure =
+                fmt::format("the lobby has rested {:.1f} s, but its panel draws {} while the server holds {}",
+                            Now() - _restSince, panel.empty() ? "nothing" : *inspect::TextOf(*panel.front()), money);
+        }
+    }
+
     void Recover() {
         const double deadline = Now() + _plan.recoverySeconds;
         while (!(IsIdleLobby() && BalanceAgrees())) {
@@ -263,12 +290,7 @@ private:
             _driver->Key("Escape");
         }
         const std::vector<Target> reachable = ReachableControls();
-        // The panel shows the balance that the player has last seen until the lobby is idle anew, so a person who
-        // knows of more opens something and closes it again.
-        const bool behind =
-            IsIdleLobby() && Me::Player.Money == Server().Money(Server().LastPlayerId()) && !BalanceAgrees();
-        for (const char* wanted :
-             behind ? std::span<const char* const>(Refresh) : std::span<const char* const>(WayBack)) {
+        for (const char* wanted : WayBack) {
             const auto found = std::ranges::find_if(
                 reachable, [wanted](const Target& target) { return Answers(NameIn(target.path), wanted); });
             if (found != reachable.end()) {
@@ -296,6 +318,8 @@ private:
     std::string _scene;
     Dice _recoveryDice{_plan.seed};
     int _lostBeats = 0;
+    double _restSince = 0;
+    std::int64_t _restMoney = -1;
     std::thread::id _mainThread = std::this_thread::get_id();
     std::unique_ptr<Driver> _driver;
     std::unique_ptr<Player> _player;

@@ -21,6 +21,11 @@ constexpr int UnknownFailure = -1;
 /// Seconds that news of a purchase stays on screen: longer than an error, as it says more.
 constexpr float NoticeHold = 3;
 
+/// Takes the balance by value: the caller, and its watch, may be gone before the wait ends.
+Task<bool> WaitForChangeFrom(std::int64_t before) {
+    co_return co_await WaitUntil([before] { return Me::Player.Money != before; }, MoneyTimeout);
+}
+
 /// Lives exactly as long as the running purchase's task, however that ends.
 std::weak_ptr<const Order> pendingOrder;
 
@@ -67,13 +72,9 @@ MoneyWatch::~MoneyWatch() {
     Stop();
 }
 
-Task<bool> MoneyWatch::Changed() {
+Task<bool> MoneyWatch::Changed() const {
     // The watch goes on until it is stopped or dropped: the caller counts the change up first.
-    co_return co_await WaitUntil([this] { return HasChanged(); }, MoneyTimeout);
-}
-
-bool MoneyWatch::HasChanged() const {
-    return Me::Player.Money != _before;
+    return WaitForChangeFrom(_before);
 }
 
 void MoneyWatch::Stop() {

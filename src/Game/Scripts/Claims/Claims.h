@@ -28,8 +28,7 @@ public:
     MoneyWatch& operator=(const MoneyWatch&) = delete;
 
     /// True once the balance differs from what it was when the watch began; false after five seconds of game time.
-    Task<bool> Changed();
-    bool HasChanged() const;
+    Task<bool> Changed() const;
     /// The balance when the watch began.
     std::int64_t Before() const { return _before; }
     /// Ends the watch early, so that a change still to come is left to the panel.

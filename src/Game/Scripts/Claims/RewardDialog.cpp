@@ -1,6 +1,7 @@
 #include "Game/Scripts/Claims/RewardDialog.h"
 
 #include "Corvane/Managers/AdsManager.h"
+#include "Corvane/Model/Me.h"
 #include "Game/Scripts/Claims/Claims.h"
 #include "Game/Scripts/Util/UI/ErrorPulse.h"
 
@@ -32,7 +33,7 @@ Task<> RewardDialog::ClaimWith(std::optional<std::string> adZoneId) {
     if (!confirmed) {
         // A claim that the server pays late is counted up by the panel, and leaves the dialog nothing to offer.
         watch.Stop();
-        co_await WaitUntil([&watch, this] { return watch.HasChanged() || !IsOpen; });
+        co_await WaitUntil([before = watch.Before(), this] { return Me::Player.Money != before || !IsOpen; });
         if (IsOpen) {
             OnClaimConfirmed(watch);
         }
