@@ -135,12 +135,7 @@ TEST_F(AnalyticsJourneyTest, ATableGameIsReportedFromItsJoinThroughItsEmotesToIt
     ExpectHeard("bw_game_incomplete", {{"bw_game_result", "me"}});
     WaitForState("DealingState", 4 * Patience);
     WaitForMyTurn(4 * Patience);
-    Tap("MenuButton");
-    WaitForDialogs({"TableMenu"});
-    Tap("LeaveTableButton");
-    WaitForDialogs({"SureToExit"});
-    Tap("ConfirmLeaveButton");
-    WaitForScene("LobbyScene");
+    LeaveMidMatch();
     ExpectHeard("bw_game_incomplete", {{"bw_game_result", "opponent"}});
     EXPECT_FALSE(Heard("bw_game_completed").has_value());
     EXPECT_THAT(Designs(), testing::Contains(testing::StartsWith("Game_Incomplete:")));

@@ -58,18 +58,6 @@ protected:
         EXPECT_EQ(Me::Player.OldMoney, ServerMoney());
     }
 
-    /// Through the login as a guest, up to the lobby's first frame.
-    void ReachLobby() {
-        WaitUntil("the lobby opens", [this] {
-            for (const char* button : {"ConsentAllowButton", "PrivacyAcceptButton", "GuestButton"}) {
-                if (CanTap(button)) {
-                    Game().Tap(button);
-                }
-            }
-            return Scenes::ActiveName() == "LobbyScene";
-        });
-    }
-
     void OpenStore() {
         Tap("StoreButton");
         WaitForDialogs({"StoreManager"});
@@ -91,12 +79,7 @@ TEST_F(BalanceJourneyTest, ALevelRewardCollectedAfterAForfeitCountsUpFromTheBala
     const int64_t bet = View().bet;
     Server().AddExperience(PlayerId(), static_cast<int>(server::Catalogue::StartOfLevel(3)));
     Step(1);
-    Tap("MenuButton");
-    WaitForDialogs({"TableMenu"});
-    Tap("LeaveTableButton");
-    WaitForDialogs({"SureToExit"});
-    Tap("ConfirmLeaveButton");
-    WaitForScene("LobbyScene");
+    LeaveMidMatch();
     WaitForDialogs({"LevelDialog"});
     CountUps& countUps = WatchCountUps();
     ASSERT_EQ(ServerMoney(), beforeMatch - bet) << "the match was forfeited";
@@ -196,23 +179,7 @@ TEST_F(BalanceJourneyTest, AvatarsBoughtOnTheProfileCardChangeTheBalanceShownThe
     WaitForDialogs({"ProfileCard"});
     WaitForPressPoint("EditNickButton");
     Tap("ChangeAvatarButton");
-    WaitUntil("the picker is filled", [] { return inspect::FindAll("AvatarCell").size() > 30; });
-    const auto priced = [] {
-        for (Node* cell : inspect::FindAll("AvatarCell")) {
-            const Node* tag = cell->Find("PriceTag");
-            if (tag && tag->ActiveSelf() && inspect::PressPointOf(*cell->Find("AvatarChoice"))) {
-                return std::optional<Node*>(cell);
-            }
-        }
-        return std::optional<Node*>();
-    };
-    const Vec2 grid = WaitForPressPoint("Avatars");
-    for (int swipe = 0; swipe < 6 && !priced(); ++swipe) {
-        Drag(grid - Vec2(0, 150), grid + Vec2(0, 150), 0.3);
-        Step(0.5);
-    }
-    ASSERT_TRUE(priced());
-    Game().TapAt(*inspect::PressPointOf(*(*priced())->Find("AvatarChoice")));
+    TapAvatarOnSale();
     WaitUntil("the avatar is paid for", [this] { return ServerMoney() < server::Catalogue::StartingChips; });
     Step(1);
     EXPECT_EQ(TextOf("MoneyPanel/Money"), ChipsText(ServerMoney()));
@@ -222,12 +189,7 @@ TEST_F(BalanceJourneyTest, AvatarsBoughtOnTheProfileCardChangeTheBalanceShownThe
     Server().SetMoney(PlayerId(), 500);
     Step(1);
     Tap("ChangeAvatarButton");
-    WaitUntil("the picker is filled", [] { return inspect::FindAll("AvatarCell").size() > 30; });
-    for (int swipe = 0; swipe < 6 && !priced(); ++swipe) {
-        Drag(grid - Vec2(0, 150), grid + Vec2(0, 150), 0.3);
-        Step(0.5);
-    }
-    Game().TapAt(*inspect::PressPointOf(*(*priced())->Find("AvatarChoice")));
+    TapAvatarOnSale();
     WaitForDialogs({"ProfileCard", "StoreManager"});
     EXPECT_FALSE(IsVisible("ProfileCard/Container")) << "the store leaves room for the balance, not for the card";
     EXPECT_EQ(TextOf("MoneyPanel/Money"), ChipsText(500));

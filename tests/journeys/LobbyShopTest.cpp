@@ -41,18 +41,6 @@ protected:
                   [&] { return Me::Player.OldMoney == balance && TextOf("MoneyPanel/Money") == ChipsText(balance); });
     }
 
-    /// Through the login as a guest to the lobby, which may be busy with its prompts.
-    void ReachLobby() {
-        WaitUntil("the lobby opens", [this] {
-            for (const char* button : {"ConsentAllowButton", "PrivacyAcceptButton", "GuestButton"}) {
-                if (CanTap(button)) {
-                    Game().Tap(button);
-                }
-            }
-            return Scenes::ActiveName() == "LobbyScene";
-        });
-    }
-
     /// The offers on screen, by the words of their first product.
     static std::vector<std::string> ShownOffers() {
         std::vector<std::string> shown;

@@ -75,25 +75,7 @@ TEST_F(ProfileJourney, ABoughtAvatarIsPaidForOnceAndShownEverywhere) {
     Server().SetMoney(PlayerId(), Chips);
     OpenOwnProfile();
     Tap("ChangeAvatarButton");
-    WaitUntil("the picker is filled", [] { return inspect::FindAll("AvatarCell").size() > 30; });
-
-    // The picker lists the free pictures first; scroll down to the ones on sale.
-    const auto priced = [] {
-        for (Node* cell : inspect::FindAll("AvatarCell")) {
-            const Node* tag = cell->Find("PriceTag");
-            if (tag && tag->ActiveSelf() && inspect::PressPointOf(*cell->Find("AvatarChoice"))) {
-                return std::optional<Node*>(cell);
-            }
-        }
-        return std::optional<Node*>();
-    };
-    const Vec2 grid = WaitForPressPoint("Avatars");
-    for (int swipe = 0; swipe < 6 && !priced(); ++swipe) {
-        Drag(grid - Vec2(0, 150), grid + Vec2(0, 150), 0.3);
-        Step(0.5);
-    }
-    ASSERT_TRUE(priced());
-    Game().TapAt(*inspect::PressPointOf(*(*priced())->Find("AvatarChoice")));
+    TapAvatarOnSale();
 
     WaitUntil("the server has changed the picture", [&] { return Server().Avatar(PlayerId()) == CheapestSoldAvatar; });
     WaitUntil("the card shows it", [] { return NodeNamed("ProfileAvatar").Get<Avatar>()->Id() == CheapestSoldAvatar; });

@@ -79,16 +79,51 @@ void Journey::SignIn() {
         Launch();
     }
     WaitUntil("the login is over", Sparingly([this] {
-                  for (const char* button : {"ConsentAllowButton", "PrivacyAcceptButton", "GuestButton"}) {
-                      if (CanTap(button)) {
-                          Game().Tap(button);
-                      }
-                  }
+                  TapThroughLogin();
                   return Scenes::ActiveName() != "LoginScene";
               }),
               2 * Patience);
     WaitForState("IdleState");
     WaitForPressPoint("PlayNowButton");
+}
+
+void Journey::ReachLobby() {
+    WaitUntil("the lobby opens", [this] {
+        TapThroughLogin();
+        return Scenes::ActiveName() == "LobbyScene";
+    });
+}
+
+void Journey::TapThroughLogin() {
+    for (const char* button : {"ConsentAllowButton", "PrivacyAcceptButton", "GuestButton"}) {
+        if (CanTap(button)) {
+            Game().Tap(button);
+        }
+    }
+}
+
+void Journey::TapAvatarOnSale() {
+    WaitUntil("the picker is filled", [] { return inspect::FindAll("AvatarCell").size() > 30; });
+    // The picker lists the free pictures first.
+    const auto onSale = []() -> Node* {
+        for (Node* cell : inspect::FindAll("AvatarCell")) {
+            const Node* tag = cell->Find("PriceTag");
+            if (tag && tag->ActiveSelf() && inspect::PressPointOf(*cell->Find("AvatarChoice"))) {
+                return cell->Find("AvatarChoice");
+            }
+        }
+        return nullptr;
+    };
+    constexpr int MostSwipes = 6;
+    const Vec2 grid = WaitForPressPoint("Avatars");
+    for (int swipe = 0; swipe < MostSwipes && !onSale(); ++swipe) {
+        Drag(grid - Vec2(0, 150), grid + Vec2(0, 150), 0.3);
+        Step(0.5);
+    }
+    if (!onSale()) {
+        GiveUp("No avatar on sale can be reached in the picker");
+    }
+    Game().TapAt(*inspect::PressPointOf(*onSale()));
 }
 
 void Journey::InEarlierRun(const std::function<void()>& play) {

@@ -43,12 +43,16 @@ protected:
     void Launch();
     /// Launches unless that has been done, and goes through the login, as a guest if asked, to an idle lobby.
     void SignIn();
+    /// Goes through the login as a guest, up to the lobby's first frame, which may be busy with its prompts.
+    void ReachLobby();
     /// Runs `play`, which launches the client, in a process of its own on the same data directory, and quits it.
     /// Call it before this process's own launch.
     void InEarlierRun(const std::function<void()>& play);
     /// Goes from the lobby to a table, gains the experience of that level there, and comes back to the lobby, whose
     /// level-up dialog opens.
     void GainLevelAtATable(int level);
+    /// In the open avatar picker, scrolls down to an avatar that is for sale and taps it.
+    void TapAvatarOnSale();
     /// Inside an earlier run: ends it as `kill -9` would.
     [[noreturn]] void Crash();
 
@@ -105,6 +109,8 @@ protected:
 
 private:
     void CheckLog();
+    /// Taps whatever stands between a guest and the lobby.
+    void TapThroughLogin();
     [[noreturn]] static void GiveUp(std::string_view why);
 
     TempDirectory _folder;

@@ -57,6 +57,15 @@ void TableJourney::SitDown(int flags, int seat) {
     WaitForScene("TableScene");
 }
 
+void TableJourney::LeaveMidMatch() {
+    Tap("MenuButton");
+    WaitForDialogs({"TableMenu"});
+    Tap("LeaveTableButton");
+    WaitForDialogs({"SureToExit"});
+    Tap("ConfirmLeaveButton");
+    WaitForScene("LobbyScene");
+}
+
 CardLayer& TableJourney::Cards() {
     return *Scenes::Find<CardLayer>();
 }

@@ -15,6 +15,8 @@ protected:
     /// Until the table's state and the server agree that the player is on turn, and nothing moves any more.
     void WaitForMyTurn(double seconds = Patience);
     bool HandIsOver() const;
+    /// Leaves the running match through the menu, and says yes to forfeiting it.
+    void LeaveMidMatch();
 
     static CardLayer& Cards();
     static TableManager& Manager();
