@@ -230,7 +230,7 @@ TEST_F(BalanceJourneyTest, AGiftMayNotSpendTheTablesBetButExactlyWhatIsLeftAbove
     WaitForText(spent.Format());
     EXPECT_EQ(ServerMoney(), bet);
 
-    // The server refuses what the client still believes affordable: nothing is shown as spent.
+    // The server refuses what the client still believes affordable: nothing is shown as spent, and the store says why.
     Server().SetMoney(PlayerId(), Price + bet);
     WaitUntil("the client knows", [&] { return Me::Player.Money == Price + bet; });
     Step(3);
@@ -239,8 +239,8 @@ TEST_F(BalanceJourneyTest, AGiftMayNotSpendTheTablesBetButExactlyWhatIsLeftAbove
     Tap("ChatButton");
     Tap("GiftsTab");
     Tap(gift);
-    WaitForDialogs({});
-    Step(2);
+    WaitForDialogs({"StoreManager"});
+    WaitForText(Text("Emotes.refused").Format());
     EXPECT_FALSE(Shows(spent.Format()));
     EXPECT_EQ(ServerMoney(), Price);
     Server().SetOutgoingHook({});

@@ -179,13 +179,20 @@ void Gateway::OnTableMessage(int playerId, const Dynamic& message) {
             table->ShowSticker(playerId, *sticker);
         }
     } else if (const auto giftId = IntIn(message, "gift")) {
-        // The table's bet stays for the match, whether or not one is under way; the client keeps it back too.
-        if (table->PlayerCount() == 2 && IntIn(message, "receiver") == table->OpponentOf(playerId) &&
-            _world.shop.BuyGift(playerId, *giftId, table->GetRules().bet)) {
-            table->ShowGift(playerId, *giftId);
+        if (table->PlayerCount() == 2 && IntIn(message, "receiver") == table->OpponentOf(playerId)) {
+            OnGift(*table, playerId, *giftId);
         }
     } else {
         table->Act(playerId, message);
+    }
+}
+
+void Gateway::OnGift(Table& table, int playerId, int giftId) {
+    // The table's bet stays for the match, whether or not one is under way; the client keeps it back too.
+    if (_world.shop.BuyGift(playerId, giftId, table.GetRules().bet)) {
+        table.ShowGift(playerId, giftId);
+    } else {
+        _world.sessions.Send(playerId, ErrorMessage(ErrorType::Unexpected, "That gift is out of reach"));
     }
 }
 

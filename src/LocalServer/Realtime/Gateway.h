@@ -6,6 +6,7 @@
 
 namespace server {
 
+class Table;
 struct World;
 
 /// Admits realtime connections, and hands each command to the part of the server that it is for.
@@ -24,6 +25,8 @@ private:
     void OnGet(int playerId, const Dynamic& message);
     void OnUpdate(int playerId, const Dynamic& message);
     void OnTableMessage(int playerId, const Dynamic& message);
+    /// Charges for the gift and shows it, or tells the giver that it is out of reach.
+    void OnGift(Table& table, int playerId, int giftId);
     void OnPlayerEvent(int playerId, const Dynamic& message);
 
     World& _world;

@@ -366,6 +366,8 @@ void TableManager::OnError(const GameNetworkError& error) {
         }
     } else if (error.Type == GameNetwork::ErrMonthlyLimit && profileCard) {
         profileCard->OnErrorMonthlyLimit();
+    } else if (auto* gifts = Scenes::Find<StickerNGifts>(); error.Type == GameNetwork::ErrUnexpected && gifts) {
+        gifts->OnRefused();
     }
 }
 

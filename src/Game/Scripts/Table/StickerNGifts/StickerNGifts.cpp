@@ -112,6 +112,7 @@ void StickerNGifts::SendGift(int index, Gifts::Gift gift) {
     } else {
         // The chips are shown as spent once the server has taken them: it may still refuse.
         GameNetwork::SendGiftEvent(opponent->Id, gift.Id);
+        _giftAwaited = true;
         AnalyticEvents::Sink(AnalyticEvents::ItemType::Free, AnalyticEvents::ItemId::Emote,
                              static_cast<double>(gift.Price));
         AnalyticEvents::EmoteSend(GiftType, index, gift.Price);
@@ -119,11 +120,18 @@ void StickerNGifts::SendGift(int index, Gifts::Gift gift) {
     Close();
 }
 
+void StickerNGifts::OnRefused() {
+    if (std::exchange(_giftAwaited, false)) {
+        StoreManager::Show(std::string(StoreSource), Text("Emotes.refused"));
+    }
+}
+
 std::int64_t StickerNGifts::SpendableChips(std::int64_t tableBet) {
     return Me::Player.Money - std::max<std::int64_t>(tableBet, 0);
 }
 
 void StickerNGifts::OnOwnGiftShown(int giftId) {
+    _giftAwaited = false;
     for (const Gifts::Gift& gift : _gifts) {
         if (gift.Id == giftId) {
             giftMoneyFeedback.Show(gift.Price);

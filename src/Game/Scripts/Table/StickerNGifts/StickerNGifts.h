@@ -67,12 +67,16 @@ public:
     void TestMoneyFeedback() { giftMoneyFeedback.Show(5000); }
     /// The server took the chips for the player's own gift, which now plays.
     void OnOwnGiftShown(int giftId);
+    /// The server has refused something; when that is the gift just sent, the player is told why.
+    void OnRefused();
     /// What a gift may cost: the bet of the table stays for the match, as the server keeps it back too.
     static std::int64_t SpendableChips(std::int64_t tableBet);
 
 private:
     /// The catalogue as last shown, for the prices.
     std::vector<Gifts::Gift> _gifts;
+    /// Sent, and neither shown nor refused yet.
+    bool _giftAwaited = false;
     void OnOpen() override;
     void OnClose() override;
     void FillGifts(const std::vector<Gifts::Gift>& gifts);
