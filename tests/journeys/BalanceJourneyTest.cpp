@@ -268,8 +268,18 @@ TEST_F(BalanceJourneyTest, ATimeBonusThatIsPaidAfterItsWaitClosesItsDialogAndCou
     EXPECT_GT(ServerMoney(), before);
     EXPECT_EQ(TextOf("MoneyPanel/Money"), ChipsText(before));
 
-    for (const Dynamic& message : held) {
-        Server().Send(PlayerId(), message);
+    // The bonus's news first: the dialog offers no claim of a step that is not due.
+    for (const bool money : {false, true}) {
+        for (const Dynamic& message : held) {
+            if (message.ContainsKey("player") == money) {
+                Server().Send(PlayerId(), message);
+            }
+        }
+        if (!money) {
+            Step(1);
+            EXPECT_FALSE(NodeNamed("ClaimButton").Get<Button>()->Interactable());
+            EXPECT_FALSE(NodeNamed("VideoButton").Get<Button>()->Interactable());
+        }
     }
     WaitForDialogs({});
     WaitForState("IdleState");

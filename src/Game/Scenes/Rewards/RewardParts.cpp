@@ -61,11 +61,12 @@ ErrorPulse& AddNoticeToast(Node& container) {
 Locale& AddClaimButtons(Node& parent, RewardDialog& dialog) {
     constexpr float Height = 108;
     Node& row = AddRow(parent, "ClaimButtons", Band(Anchor::Bottom, 0, Height), theme::GapL);
-    AsDefault(AddButton(row, "ClaimButton", Text("Rewards.collect"), Tone::Blue, Sized({300, Height})))
-        .onClick.Add(dialog, &RewardDialog::Claim);
+    Button& claim = AsDefault(AddButton(row, "ClaimButton", Text("Rewards.collect"), Tone::Blue, Sized({300, Height})));
+    claim.onClick.Add(dialog, &RewardDialog::Claim);
 
     Button& video = AddBlankButton(row, "VideoButton", Tone::Green, Sized({400, Height}));
     video.onClick.Add(dialog, &RewardDialog::ShowRewardedAd);
+    dialog.claimButtons = {claim, video};
     Node& face = FaceOf(video);
     AddPicture(face, "Video", "ui/video", At(Anchor::Left, {18, 0}, {96, 96}));
     AddLabel(face, "Caption", Text("Rewards.watchFor"), theme::Strong.Sized(26).Shadowed(),

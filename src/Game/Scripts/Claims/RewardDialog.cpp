@@ -4,6 +4,7 @@
 #include "Corvane/Model/Me.h"
 #include "Game/Scripts/Claims/Claims.h"
 #include "Game/Scripts/Util/UI/ErrorPulse.h"
+#include "Platform/UI/Button.h"
 
 void RewardDialog::Claim() {
     loader->SetActive(true);
@@ -16,6 +17,12 @@ void RewardDialog::ShowRewardedAd() {
     AdsManager::ShowRewardedAd({this, [this] { OnAdClosed().Forget(); }}, {},
                                {this, [this](auto) { OnAdShowFailed().Forget(); }},
                                {this, [this](auto) { _rewarded = true; }}, std::nullopt, _adSource);
+}
+
+void RewardDialog::OfferClaims(bool due) {
+    for (const Ref<Button>& button : claimButtons) {
+        button->SetInteractable(due);
+    }
 }
 
 void RewardDialog::OnClaimConfirmed(const Claims::MoneyWatch& watch) {

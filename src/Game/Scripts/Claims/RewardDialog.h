@@ -2,9 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Game/Scripts/StateMachine/DialogBase.h"
 
+namespace engine {
+class Button;
+}
 class ErrorPulse;
 namespace Claims {
 class MoneyWatch;
@@ -15,6 +19,8 @@ class RewardDialog : public DialogBase {
 public:
     Ref<ErrorPulse> errorPanel;
     Ref<Node> loader;
+    /// The plain and the video claim.
+    std::vector<Ref<Button>> claimButtons;
 
     void Claim();
     void ShowRewardedAd();
@@ -26,6 +32,8 @@ protected:
     /// `adZoneId` is set when a video was watched.
     virtual void SendClaim(const std::optional<std::string>& adZoneId) = 0;
     virtual void OnClaimConfirmed(const Claims::MoneyWatch& watch);
+    /// Offers the claims only while there is something to claim.
+    void OfferClaims(bool due);
 
 private:
     Task<> ClaimWith(std::optional<std::string> adZoneId);

@@ -12,11 +12,13 @@ public:
     Ref<Node> dayOffContainer;
     Ref<Node> dayCurrentContainer;
 
-    void Refresh(const Bonus::Item& data, int index, int activeIndex) {
+    /// `due` is whether the step at `activeIndex` can be claimed now; until then it looks like any step to come.
+    void Refresh(const Bonus::Item& data, int index, int activeIndex, bool due = true) {
+        const bool current = index == activeIndex && due;
         money->Set(data.Money);
         money->GetNode().SetActive(index >= activeIndex);
         dayOffContainer->SetActive(index < activeIndex);
-        dayCurrentContainer->SetActive(index == activeIndex);
-        dayOnContainer->SetActive(index > activeIndex);
+        dayCurrentContainer->SetActive(current);
+        dayOnContainer->SetActive(index >= activeIndex && !current);
     }
 };

@@ -24,9 +24,12 @@ void DailyBonusManager::Refresh() {
     _currentBonusReward = due ? due->Money : 0;
     _currentBonusRewardMultiplied = Claims::Boosted(_currentBonusReward, bonus->adBonusMultiplier);
     adMoneyLabel->Set(_currentBonusRewardMultiplied);
+    // Once a claim is paid, the next step is not due for a while: a claim of it would pay nothing.
+    const bool claimable = bonus->Remaining() == 0;
     for (size_t i = 0; i < std::min(bonusItems.size(), bonus->items.size()); ++i) {
-        bonusItems[i]->Refresh(bonus->items[i], static_cast<int>(i), bonus->activeIndex);
+        bonusItems[i]->Refresh(bonus->items[i], static_cast<int>(i), bonus->activeIndex, claimable);
     }
+    OfferClaims(claimable);
 }
 
 void DailyBonusManager::OnOpen() {
