@@ -112,6 +112,17 @@ TEST_F(BalanceJourneyTest, APaidPurchaseWhoseAnswerIsUnreadableCountsItsChipsUpO
     ExpectDrawsServersBalance();
     EXPECT_EQ(ServerMoney(), before + SmallestPack);
     EXPECT_EQ(countUps.begun, 1);
+
+    // The store still holds that payment as pending: the same pack again settles it first, then takes a new one.
+    ASSERT_FALSE(PurchaseStandIn::PendingProducts().empty());
+    OpenStore();
+    Tap(SmallestProduct);
+    Tap("PayButton");
+    WaitForDialogs({});
+    ExpectDrawsServersBalance();
+    EXPECT_EQ(ServerMoney(), before + 2 * SmallestPack);
+    EXPECT_EQ(countUps.begun, 2);
+    EXPECT_TRUE(PurchaseStandIn::PendingProducts().empty());
 }
 
 TEST_F(BalanceJourneyTest, APaidPurchaseThatTheServerDidNotHearOfIsOnItsWayAndArrivesAtTheNextStart) {

@@ -196,15 +196,17 @@ TEST_F(PurchaseTest, AClientKilledBeforeItHearsOfTheCreditIsNotCreditedAgain) {
     ExpectSettlementAtStart();
 }
 
-TEST_F(PurchaseTest, BuyingAgainFinishesAPaymentThatTheServerDidNotClose) {
+TEST_F(PurchaseTest, BuyingAgainFinishesAPaymentThatTheServerDidNotCloseBeforeTakingTheNext) {
     OpenStore();
     // An answer that cannot be read tells no more than one that never came: the payment was made all the same.
     for (const auto kind : {HttpFault::Kind::ServerError, HttpFault::Kind::Garbage}) {
         Server().SetFault(EndPay, {.kind = kind, .count = 1});
-        EXPECT_FALSE(Buy("PayButton"));
-        EXPECT_TRUE(Await(IAPManager::BuyProduct(Id())));
+        const Task<IAPManager::BuyResult> unanswered = IAPManager::Buy(Id());
+        Tap("PayButton");
+        EXPECT_EQ(Await(unanswered), IAPManager::BuyResult::Unconfirmed);
+        EXPECT_TRUE(Buy("PayButton"));
     }
-    EXPECT_EQ(Credited(), 2 * Product().ChipAmount);
+    EXPECT_EQ(Credited(), 4 * Product().ChipAmount);
     EXPECT_THAT(Closings(), Each("0"));
     EXPECT_THAT(PurchaseStandIn::PendingProducts(), IsEmpty());
 }

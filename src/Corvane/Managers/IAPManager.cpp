@@ -157,9 +157,8 @@ Task<> IAPManager::OpenPayment(BuyRef buy, std::optional<std::string> source) {
                   "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase"});
         co_return;
     }
-    if (!product->receipt.empty()) {
-        // A new transaction would take the place of the pending one's, which would then never be closed.
-        co_await SettlePending(buy, *product);
+    // A new transaction would take the place of a pending payment's, which would then never be closed.
+    if (!product->receipt.empty() && !co_await SettlePending(buy, *product)) {
         co_return;
     }
     std::int64_t transactionId = 0;
@@ -180,13 +179,16 @@ Task<> IAPManager::OpenPayment(BuyRef buy, std::optional<std::string> source) {
     Services::Purchases().InitiatePurchase(buy->productId);
 }
 
-Task<> IAPManager::SettlePending(BuyRef buy, StoreProduct product) {
-    buy->timeout.Cancel();
+Task<bool> IAPManager::SettlePending(BuyRef buy, StoreProduct product) {
     if (product.deferred) {
         End(buy, {false, "An earlier payment of the product is still pending.", BuyResult::Deferred});
-        co_return;
+        co_return false;
     }
-    End(buy, co_await ProcessPurchase(std::move(product)));
+    const Outcome earlier = co_await ProcessPurchase(std::move(product));
+    if (!earlier.success) {
+        End(buy, earlier);
+    }
+    co_return earlier.success && !buy->timedOut;
 }
 
 Task<> IAPManager::WatchTimeout(BuyRef buy) {

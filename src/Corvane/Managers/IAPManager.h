@@ -32,8 +32,8 @@ public:
 
     /// Prepares the store with the server's catalogue, once. Callers share a start that is under way.
     static Task<bool> Init();
-    /// A call during a buy only shares that buy's result. While a payment of the product is pending, that one is
-    /// settled instead of a new one being taken.
+    /// A call during a buy only shares that buy's result. A pending payment of the product is settled first; while it
+    /// is unpaid, no new one is taken.
     static Task<BuyResult> Buy(std::string productId, std::optional<std::string> source = {});
     /// True when the server has credited the purchase.
     static Task<bool> BuyProduct(std::string productId, std::optional<std::string> source = {});
@@ -65,7 +65,9 @@ private:
     Task<Outcome> StartStore();
 
     Task<> OpenPayment(BuyRef buy, std::optional<std::string> source);
-    Task<> SettlePending(BuyRef buy, StoreProduct product);
+    /// Closes the product's pending payment, unless it is unpaid yet. False, with the buy ended, when no new payment
+    /// can follow it.
+    Task<bool> SettlePending(BuyRef buy, StoreProduct product);
     Task<> WatchTimeout(BuyRef buy);
     BuyRef TakeOver(const StoreProduct& product);
     static void End(const BuyRef& buy, const Outcome& outcome);
