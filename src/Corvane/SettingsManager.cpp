@@ -53,6 +53,8 @@ void SettingsManager::Set(Options option, bool value) {
     } else {
         _settingsModel.SettingsFlags &= ~static_cast<int>(option);
     }
+    // A switch is the player's own choice, and a kill must not undo it.
+    SaveInstance();
 }
 
 void SettingsManager::SetLastDeviceKey(std::optional<std::string> key) {

@@ -36,7 +36,7 @@ struct SettingsModel {
 };
 
 /// The player's switches and what the next sign-in needs, kept encrypted in the preferences.
-/// Setting a key or a credential saves at once; the switches and the login type wait for the facade's next save.
+/// Setting a switch, a key or a credential saves at once; the login type waits for the facade's next save.
 class SettingsManager {
 public:
     static constexpr std::string_view StorageKey = "__corvane_storage__";
@@ -53,6 +53,7 @@ public:
 
     /// Whether any of the options is on.
     static bool Get(Options option);
+    /// Saves when that changes anything.
     static void Set(Options option, bool value);
 
     static LoginType LastLoginType() { return _settingsModel.LoginType; }

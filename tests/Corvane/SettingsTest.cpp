@@ -46,7 +46,19 @@ TEST_F(SettingsTest, TheStoredFormIsExactAndSurvivesARestart) {
     EXPECT_FALSE(SettingsManager::Get(Options::Music)) << "one of the two was on already";
 }
 
-TEST_F(SettingsTest, SwitchesAreSavedOnlyWhenThePlayerMayBeLeaving) {
+TEST_F(SettingsTest, ASwitchIsSavedAsSoonAsItChanges) {
+    SettingsManager::Set(Options::Vibration, false);
+    Restart();
+    EXPECT_FALSE(SettingsManager::Get(Options::Vibration));
+    EXPECT_TRUE(SettingsManager::Get(Options::Music));
+
+    // Setting what is already set writes nothing: the stored record stays as it was, even a damaged one.
+    Store("!!");
+    SettingsManager::Set(Options::Vibration, false);
+    EXPECT_EQ(Preferences::GetString(SettingsManager::StorageKey), "!!");
+}
+
+TEST_F(SettingsTest, TheLoginTypeIsSavedWhenThePlayerMayBeLeaving) {
     const std::pair<void (*)(), bool> cases[] = {
         {[] { Application::NotifyPause(true); }, true},  {[] { Application::NotifyPause(false); }, false},
         {[] { Application::NotifyFocus(false); }, true}, {[] { Application::NotifyFocus(true); }, false},
@@ -55,10 +67,10 @@ TEST_F(SettingsTest, SwitchesAreSavedOnlyWhenThePlayerMayBeLeaving) {
     for (const auto& [event, saves] : cases) {
         Store("");
         Restart();
-        SettingsManager::Set(Options::Vibration, false);
+        SettingsManager::SetLastLoginType(LoginType::Guest);
         event();
         Restart();
-        EXPECT_EQ(SettingsManager::Get(Options::Vibration), !saves);
+        EXPECT_EQ(SettingsManager::LastLoginType(), saves ? LoginType::Guest : LoginType::None);
     }
 }
 

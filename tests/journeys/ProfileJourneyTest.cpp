@@ -235,6 +235,23 @@ TEST_F(ProfileJourney, OptionsOutliveTheProcessAndMusicFollowsItsSwitch) {
     WaitUntil("the music stops", [&] { return !music.IsPlaying(); });
 }
 
+TEST_F(ProfileJourney, ASwitchFlippedJustBeforeAKillIsKept) {
+    InEarlierRun([this] {
+        SignIn();
+        Tap("SettingsButton");
+        WaitForDialogs({"SettingsDialog"});
+        Tap("MusicSwitch");
+        WaitUntil("the music is off", [] { return !IsOn("MusicSwitch"); }, 1);
+        Crash();
+    });
+    SignIn();
+    EXPECT_FALSE(SettingsManager::Get(Options::Music));
+    Tap("SettingsButton");
+    WaitForDialogs({"SettingsDialog"});
+    EXPECT_FALSE(IsOn("MusicSwitch"));
+    EXPECT_TRUE(IsOn("SoundSwitch"));
+}
+
 TEST_F(ProfileJourney, TheNotificationRowLeadsToTheDeviceAndGoesOnceAllowed) {
     SignIn();
     Tap("SettingsButton");
