@@ -14,6 +14,7 @@
 #include "LocalServer/Social/HousePlayers.h"
 #include "LocalServer/Social/Mail.h"
 #include "LocalServer/Storage/Database.h"
+#include "LocalServer/Storage/KeptTables.h"
 #include "LocalServer/Web/HttpGate.h"
 
 namespace server {
@@ -32,6 +33,7 @@ struct World {
 
     HttpGate httpGate{clock};
     Accounts accounts{database};
+    KeptTables keptTables{database};
     Sessions sessions{sockets, levers};
     Profiles profiles{clock, accounts, sessions};
     Bonuses bonuses{clock, accounts, sessions, profiles};
@@ -40,7 +42,7 @@ struct World {
     Ledger ledger{clock, database, accounts, profiles, bonuses, missions};
     Friends friends{clock, database, accounts, sessions, profiles};
     Mail mail{clock, database, friends};
-    Floor floor{{clock, random, sessions, profiles, ledger, levers}, accounts, friends};
+    Floor floor{{clock, random, sessions, profiles, ledger, levers}, accounts, friends, keptTables};
     HousePlayers house{clock, accounts, sessions, friends, floor};
 };
 

@@ -41,6 +41,8 @@ public:
     std::array<int, 2> scores{};
 
 private:
+    friend struct TableRecord;
+
     Rules _rules;
     std::int64_t _jackpot;
     bool _running = false;

@@ -62,6 +62,8 @@ public:
     bool IsOver() const { return _result || IsVoid(); }
 
 private:
+    friend struct TableRecord;
+
     bool MayPass() const;
     void TakeTop(Cards& pile);
 

@@ -6,7 +6,9 @@
 #include "LocalServer/Economy/Profiles.h"
 #include "LocalServer/Levers.h"
 #include "LocalServer/Realtime/Sessions.h"
+#include "LocalServer/Realtime/TableRecord.h"
 #include "LocalServer/Social/Friends.h"
+#include "LocalServer/Storage/KeptTables.h"
 
 namespace server {
 namespace {
@@ -54,9 +56,54 @@ int LonePlayer(const Table& table) {
 
 } // namespace
 
-Floor::Floor(Table::Services services, Accounts& accounts, Friends& friends)
-    : _services(std::move(services)), _accounts(accounts), _friends(friends) {
+Floor::Floor(Table::Services services, Accounts& accounts, Friends& friends, KeptTables& kept)
+    : _services(std::move(services)), _accounts(accounts), _friends(friends), _kept(kept) {
     _services.evict = [this](int playerId, ErrorType reason) { Evict(playerId, reason); };
+    // A table is kept while a person sits at it: the house's own tables are only there to be seen.
+    _services.keep = [this](Table& table, const std::function<void()>& event) {
+        _kept.Change(table.Id(), event,
+                     [&] { return table.HasPerson() ? std::optional(TableRecord::Write(table)) : std::nullopt; });
+    };
+    Restore();
+}
+
+void Floor::Restore() {
+    const auto isSeated = [this](int playerId) { return TableOf(playerId) != nullptr; };
+    for (const KeptTables::Kept& kept : _kept.All()) {
+        // A record that cannot be read keeps its number, so that no new table takes it.
+        _lastTableId = std::max(_lastTableId, kept.tableId);
+        std::optional<Table> table = TableRecord::Read(_services, kept.tableId, kept.record);
+        if (!table || std::ranges::any_of(table->Players(), isSeated)) {
+            continue;
+        }
+        const Seats players = table->Players();
+        const int lobby = table->Lobby();
+        _tables.emplace(kept.tableId, Entry{std::move(*table)});
+        // The table waits for its people as long as it would for one who lost the connection.
+        _services.clock.After(ReconnectTime, [this, id = kept.tableId] { Resume(id, false); });
+        for (const int playerId : players) {
+            if (playerId != 0) {
+                _lobbies[playerId] = lobby;
+            }
+            if (playerId >= FirstPersonId) {
+                OnDisconnected(playerId);
+            }
+        }
+    }
+}
+
+void Floor::Resume(int tableId, bool whenAllBack) {
+    Entry* entry = Find(tableId);
+    const auto isAway = [this](int playerId) {
+        return playerId >= FirstPersonId && !_services.sessions.IsConnected(playerId);
+    };
+    if (!entry || !entry->table.IsHeld() || (whenAllBack && std::ranges::any_of(entry->table.Players(), isAway))) {
+        return;
+    }
+    entry->table.Resume();
+    if (entry->table.PlayerCount() == 1) {
+        FillLater(*entry, QuickFillDelay);
+    }
 }
 
 // Where players are
@@ -101,6 +148,7 @@ std::string Floor::LocationOf(int playerId) {
 void Floor::Welcome(int playerId) {
     SendLobbyList(playerId);
     if (Table* table = TableOf(playerId)) {
+        Resume(table->Id(), true);
         table->SendSnapshot(playerId);
     } else if (_evictedUnseen.erase(playerId) > 0) {
         Refuse(playerId, ErrorType::Timeout, "Your seat was given up while you were away");

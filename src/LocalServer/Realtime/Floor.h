@@ -9,12 +9,14 @@
 namespace server {
 
 class Friends;
+class KeptTables;
 
 /// The lobbies and their tables: where every player is, and how a player comes to a seat and leaves it.
 /// A request for a seat is always answered: with a table, with "table full", or with another error and the lobby.
 class Floor {
 public:
-    Floor(Table::Services services, Accounts& accounts, Friends& friends);
+    /// Restores the tables that were running when the server last stopped, each held until its person is back.
+    Floor(Table::Services services, Accounts& accounts, Friends& friends, KeptTables& kept);
 
     /// Sends a player who has just connected the lobby list, and then the running table or the lobby.
     void Welcome(int playerId);
@@ -57,6 +59,9 @@ private:
     };
 
     Entry& Open(int lobby, const Rules& rules);
+    void Restore();
+    /// Unless `whenAllBack` while a person at the table is still away.
+    void Resume(int tableId, bool whenAllBack);
     /// Null for a table that has been given up.
     Entry* Find(int tableId);
     Entry* EntryOf(int playerId);
@@ -79,6 +84,7 @@ private:
     Table::Services _services;
     Accounts& _accounts;
     Friends& _friends;
+    KeptTables& _kept;
     std::map<int, Entry> _tables;
     int _lastTableId = 100;
     /// The lobby that each player last joined; the first for anyone else.

@@ -41,6 +41,18 @@ constexpr int StatePlaying = 3;
 } // namespace
 
 void Table::Sit(int playerId, int preferredSeat) {
+    Event([&] { Seat(playerId, preferredSeat); });
+}
+
+void Table::StandUp(int playerId) {
+    Event([&] { Unseat(playerId); });
+}
+
+void Table::Act(int playerId, const Dynamic& action) {
+    Event([&] { Perform(playerId, action); });
+}
+
+void Table::Seat(int playerId, int preferredSeat) {
     const int seat = _seats[preferredSeat] == 0 ? preferredSeat : Other(preferredSeat);
     if (!HasPerson()) {
         _hostSeat = seat;
@@ -50,7 +62,7 @@ void Table::Sit(int playerId, int preferredSeat) {
     // Two house players only make a table look busy.
     if (PlayerCount() == 2 && HasPerson()) {
         _ready = {};
-        const Millis showLeft = _showDeadline - _services.clock.Now();
+        const Millis showLeft = _showDeadline - Now();
         StartCountdown(std::max(CountdownTime, showLeft));
         SendTo(Other(seat),
                UpdateMessage(Target::Table, {{"seat", _services.profiles.Card(playerId)}, {"rem", Remaining()}}));
@@ -61,7 +73,7 @@ void Table::Sit(int playerId, int preferredSeat) {
     SendSnapshot(playerId);
 }
 
-void Table::StandUp(int playerId) {
+void Table::Unseat(int playerId) {
     const int seat = SeatOf(playerId);
     const bool betweenHands = _match.IsRunning() && !IsPlaying();
     Enter(Phase::Waiting, 0);
@@ -77,7 +89,7 @@ void Table::StandUp(int playerId) {
     }
 }
 
-void Table::Act(int playerId, const Dynamic& action) {
+void Table::Perform(int playerId, const Dynamic& action) {
     const int seat = SeatOf(playerId);
     const int code = IntIn(action, "a").value_or(0);
     switch (code) {
@@ -120,7 +132,7 @@ void Table::SendSnapshot(int playerId) {
     };
     Dynamic board{{"cards", IsPlaying() ? CurrentRound().Hand(SeatOf(playerId)) : Cards()}};
     if (IsPlaying() && GetRules().Has(Rules::Rush)) {
-        board.Set("trem", _rushDeadline - _services.clock.Now());
+        board.Set("trem", _rushDeadline - Now());
     }
     _services.sessions.Send(playerId, UpdateMessage(Target::Table, {{"table", table}, {"board", board}}));
 }
@@ -142,16 +154,53 @@ void Table::Enter(Phase phase, Millis duration) {
 }
 
 void Table::Later(Millis delay, std::function<void()> job) {
-    _services.clock.After(delay, [token = std::weak_ptr(_jobToken), job = std::move(job)] {
+    _services.clock.After(delay, [this, token = std::weak_ptr(_jobToken), job = std::move(job)] {
         if (!token.expired()) {
-            job();
+            Event(job);
         }
     });
 }
 
+void Table::Event(const std::function<void()>& event) {
+    // Whoever acts at a held table is back, and the table with them.
+    Resume();
+    if (_services.keep) {
+        _services.keep(*this, event);
+    } else {
+        event();
+    }
+}
+
+void Table::Resume() {
+    if (!_held) {
+        return;
+    }
+    const Millis away = _services.clock.Now() - _heldSince;
+    _held = false;
+    _deadline += away;
+    _rushDeadline += away;
+    _showDeadline += away;
+    _jobToken = std::make_shared<bool>();
+    if (_phase == Phase::Playing) {
+        ArmTurn(std::max<Millis>(Remaining() - TurnTime, 0));
+    } else if (_phase == Phase::Countdown) {
+        ArmCountdown();
+        // The house player gets ready as it would have: soon in answer, or in its own time before a first hand.
+        const int houseSeat = IsHouse(_seats[0]) ? 0 : 1;
+        if (IsHouse(_seats[houseSeat]) && !_ready[houseSeat] && (_ready[Other(houseSeat)] || !_match.IsRunning())) {
+            Later(_ready[Other(houseSeat)] ? BotAnswerDelay : BotReadyDelay,
+                  [this, houseSeat] { SetReady(houseSeat); });
+        }
+    }
+}
+
 void Table::StartCountdown(Millis duration) {
     Enter(Phase::Countdown, duration);
-    Later(duration, [this] {
+    ArmCountdown();
+}
+
+void Table::ArmCountdown() {
+    Later(Remaining(), [this] {
         if (_match.IsRunning() || AdmitToMatch()) {
             DealHand();
         }
@@ -200,6 +249,10 @@ void Table::DealHand() {
 
 void Table::StartTurn(Millis extraTime) {
     Enter(Phase::Playing, extraTime + TurnTime);
+    ArmTurn(extraTime);
+}
+
+void Table::ArmTurn(Millis extraTime) {
     if (GetRules().Has(Rules::Rush)) {
         Later(_rushDeadline - _services.clock.Now(), [this] { EndRush(); });
     }

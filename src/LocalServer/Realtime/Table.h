@@ -23,6 +23,8 @@ public:
         Levers& levers;
         /// Asked to take a player off the table, for too few chips or too many missed turns.
         std::function<void(int playerId, ErrorType reason)> evict;
+        /// Runs one event of the table, and keeps the table as the event leaves it.
+        std::function<void(Table& table, const std::function<void()>& event)> keep;
     };
 
     Table(const Services& services, int id, int lobby, const Rules& rules)
@@ -38,6 +40,8 @@ public:
     /// Each goes to both players.
     void ShowSticker(int senderId, std::string_view sticker);
     void ShowGift(int senderId, int giftId);
+    /// A table restored from its record stands still, every clock as it was, until this or its next event.
+    void Resume();
 
     int Id() const { return _id; }
     int Lobby() const { return _lobby; }
@@ -51,8 +55,11 @@ public:
     int SeatOf(int playerId) const { return _seats[1] == playerId ? 1 : 0; }
     int OpponentOf(int playerId) const { return _seats[Other(SeatOf(playerId))]; }
     bool IsPlaying() const { return _phase == Phase::Playing; }
+    bool IsHeld() const { return _held; }
 
 private:
+    friend struct TableRecord;
+
     enum class Phase {
         Waiting,
         /// Both are seated, and a deal is coming: of a match's first hand or of its next.
@@ -60,17 +67,27 @@ private:
         Playing,
     };
 
+    void Seat(int playerId, int preferredSeat);
+    void Unseat(int playerId);
+    void Perform(int playerId, const Dynamic& action);
+
     /// Calls off every job of the phase or turn before.
     void Enter(Phase phase, Millis duration);
     void Later(Millis delay, std::function<void()> job);
-    Millis Remaining() const { return std::max<Millis>(_deadline - _services.clock.Now(), 0); }
+    void Event(const std::function<void()>& event);
+    /// The table's time, which stands still while it is held.
+    Millis Now() const { return _held ? _heldSince : _services.clock.Now(); }
+    Millis Remaining() const { return std::max<Millis>(_deadline - Now(), 0); }
 
     void StartCountdown(Millis duration);
+    void ArmCountdown();
     void SetReady(int seat);
     /// Evicts whoever cannot start a match. True when both can.
     bool AdmitToMatch();
     void DealHand();
     void StartTurn(Millis extraTime = 0);
+    /// The turn's timers; `extraTime` is what is left of the deal.
+    void ArmTurn(Millis extraTime);
     void TryMove(int seat, Move move, const Dynamic& action);
     /// `forced` when the server makes the move for the player.
     void Play(Move move, bool forced);
@@ -100,6 +117,9 @@ private:
     Millis _showDeadline = 0;
     /// Jobs run only while the token that they were made with lives.
     std::shared_ptr<bool> _jobToken;
+    bool _held = false;
+    /// When the table was restored; the deadlines are moved on by the time that it was held.
+    Millis _heldSince = 0;
 };
 
 } // namespace server
