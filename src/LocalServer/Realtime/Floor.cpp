@@ -59,10 +59,13 @@ int LonePlayer(const Table& table) {
 Floor::Floor(Table::Services services, Accounts& accounts, Friends& friends, KeptTables& kept)
     : _services(std::move(services)), _accounts(accounts), _friends(friends), _kept(kept) {
     _services.evict = [this](int playerId, ErrorType reason) { Evict(playerId, reason); };
-    // A table is kept while a person sits at it: the house's own tables are only there to be seen.
+    // A table is kept while a person plays at it. Nothing rides on one where a person waits alone, and the house's
+    // own tables are only there to be seen.
     _services.keep = [this](Table& table, const std::function<void()>& event) {
-        _kept.Change(table.Id(), event,
-                     [&] { return table.HasPerson() ? std::optional(TableRecord::Write(table)) : std::nullopt; });
+        _kept.Change(table.Id(), event, [&] {
+            const bool isPlayed = table.PlayerCount() == 2 && table.HasPerson();
+            return isPlayed ? std::optional(TableRecord::Write(table)) : std::nullopt;
+        });
     };
     Restore();
 }
@@ -101,9 +104,6 @@ void Floor::Resume(int tableId, bool whenAllBack) {
         return;
     }
     entry->table.Resume();
-    if (entry->table.PlayerCount() == 1) {
-        FillLater(*entry, QuickFillDelay);
-    }
 }
 
 // Where players are

@@ -104,7 +104,7 @@ std::string TableRecord::Write(const Table& table) {
 bool TableRecord::FitsTogether(const Table& table) {
     const std::optional<Round>& round = table._match._round;
     const bool playing = table._phase == Table::Phase::Playing;
-    return IsSeat(table._hostSeat) && table.HasPerson() && (round || !playing) &&
+    return IsSeat(table._hostSeat) && table.PlayerCount() == 2 && table.HasPerson() && (round || !playing) &&
            (!round || (IsSeat(round->_turn) && HoldsSoundCards(*round, table.GetRules())));
 }
 
