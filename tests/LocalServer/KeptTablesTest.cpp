@@ -118,9 +118,9 @@ TEST_F(KeptTablesTest, ATableWaitsAMinuteForItsPlayerAndThenPlaysOn) {
     bob->Join();
     Wait(59 * Second);
     EXPECT_EQ(View(*bob).discards, CardsNamed("Qc"));
-    // Then Ann's turn runs out as if she had dropped, and the server throws for her.
+    // Then Ann's turn, and the grace for a late move, run out as if she had dropped, and the server throws for her.
     Wait(1 * Second);
-    Wait(20 * Second);
+    Wait(21 * Second);
     EXPECT_EQ(View(*bob).discards.size(), 2U);
     EXPECT_TRUE(View(*bob).myTurn);
 }
