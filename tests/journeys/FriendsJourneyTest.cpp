@@ -112,6 +112,20 @@ TEST_F(FriendsJourney, TheOnlineBadgeGoesOnceTheListIsSeenAndComesBackForOneMore
     WaitUntil("the badge is back", [] { return IsVisible("OnlineBadge") && TextOf("OnlineBadge") == "2"; });
 }
 
+TEST_F(FriendsJourney, TheOnlineBadgeGoesAlsoWhenTheListIsReachedByTheSocialBar) {
+    SignIn();
+    Server().SetHouseOnline(Server().HouseBefriends(PlayerId()), true);
+    WaitUntil("the badge counts the friend", [] { return IsVisible("OnlineBadge") && TextOf("OnlineBadge") == "1"; });
+    Tap("ReferralButton");
+    WaitForDialogs({"ReferralManager"});
+    Tap("SocialFriendsTab");
+    WaitForDialogs({"FriendsManager"});
+    Step(1);
+    Tap("FriendsDialog/Container/Panel/CloseButton");
+    WaitForState("IdleState");
+    EXPECT_FALSE(IsVisible("OnlineBadge"));
+}
+
 TEST_F(FriendsJourney, JoiningAFriendsTableSeatsThePlayerBesideThem) {
     SignInWithBob();
     BecomeFriendsWithBob();

@@ -134,6 +134,54 @@ TEST_F(LobbyTablesTest, ALockedLobbyCoversTheWholeRingAndLeavesNoCardOfTheLastLo
     WaitForDialogs({"TableListManager", "StoreManager"});
 }
 
+TEST_F(LobbyTablesTest, ALockedLobbyThatThePlayerCanAffordAfterAllShowsItsOwnTables) {
+    SignIn();
+    OpenTables();
+    for (int turns = 0; !IsVisible("Carousel/Locked"); ++turns) {
+        ASSERT_LT(turns, 4) << "no lobby is locked";
+        Tap("TableList/Container/Panel/Body/Lobbies/HigherStakesButton");
+        Step(1);
+    }
+    const std::string shown = Lobbies::CurrentLobbyId;
+    const int64_t minBet = Lobbies::CurrentLobby()->Params.MinBet;
+    // Chips come while the lobby is on show, as from the store that its lock opens.
+    Server().SetMoney(PlayerId(), 50 * minBet);
+    WaitUntil("the lobby's own tables show", [&] {
+        const auto& table = Centre().Table();
+        return !IsVisible("Carousel/Locked") && table && table->Id != 0 && table->Bet >= minBet;
+    });
+    EXPECT_EQ(Lobbies::CurrentLobbyId, shown);
+    BrowseTo(1);
+    const int chosen = Centre().Table()->Id;
+    Tap(CentrePath() + "/Props/Footer/JoinButton");
+    WaitForScene("TableScene");
+    WaitUntil("the player sits there", [this, chosen] {
+        const auto table = Server().TableOf(PlayerId());
+        return table && table->id == chosen;
+    });
+}
+
+TEST_F(LobbyTablesTest, ABetRefusedByThePressOnCreateMakesNoTableUntilItIsMended) {
+    SignIn();
+    Tap("CreateButton");
+    WaitForDialogs({"CreateTableManager"});
+    Step(0.5);
+    Fill("BetField", "1.5");
+    Tap("CreateTableButton");
+    WaitForText("A bet is a whole number of chips", 2);
+    Step(1);
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"CreateTableManager"});
+    EXPECT_EQ(Scenes::ActiveName(), "LobbyScene");
+    EXPECT_FALSE(Server().TableOf(PlayerId()).has_value()) << "a table at a bet that the player did not type";
+    EXPECT_EQ(TextOf("BetField"), "1.5") << "the player sees what was refused";
+
+    Fill("BetField", "700");
+    Tap("CreateTableButton");
+    WaitForScene("TableScene");
+    WaitUntil("the table stands", [this] { return Server().TableOf(PlayerId()).has_value(); });
+    EXPECT_EQ(Server().TableOf(PlayerId())->bet, 700);
+}
+
 TEST_F(LobbyTablesTest, ATableIsCreatedWithTheTypedBetAndRulesWhichARestartRemembers) {
     InEarlierRun([this] {
         SignIn();

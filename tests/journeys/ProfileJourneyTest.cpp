@@ -209,6 +209,33 @@ TEST_F(ProfileJourney, ARedeemedCodeMakesItsOwnerAFriendAtOnce) {
     EXPECT_TRUE(IsVisible("ChatButton"));
 }
 
+TEST_F(ProfileJourney, EveryCodeThatIsRefusedOrCannotBeCheckedIsAnsweredInWords) {
+    SignIn();
+    ScriptedClient bob(*Game().Server(), "bob");
+    bob.Join();
+    const std::string code = bob.Take("player")["player"]["referral"].ToString();
+    Tap("ReferralButton");
+    WaitForDialogs({"ReferralManager"});
+    Tap("RedeemTab");
+    const auto redeem = [this](const std::string& typed, std::string_view answer) {
+        SCOPED_TRACE(typed);
+        // The last answer has gone, so that this one is seen to come.
+        WaitUntil("no answer shows", [] { return !IsVisible("RedeemError") && !IsVisible("RedeemSuccess"); });
+        Fill("ReferralCodeField", typed);
+        Tap("RedeemButton");
+        WaitForText(answer, 5);
+    };
+    redeem(Me::Player.ReferralCode, "That is your own code");
+    redeem("ab-12 cd", "Nobody has that code");
+    for (const auto kind : {server::HttpFault::Kind::ServerError, server::HttpFault::Kind::Garbage}) {
+        Server().SetFault("addRefer", {.kind = kind});
+        redeem(code, "The code could not be checked");
+    }
+    Server().ClearFaults();
+    redeem(code, "Code accepted!");
+    redeem(code, "You have already redeemed a code");
+}
+
 TEST_F(ProfileJourney, OptionsOutliveTheProcessAndMusicFollowsItsSwitch) {
     InEarlierRun([this] {
         SignIn();

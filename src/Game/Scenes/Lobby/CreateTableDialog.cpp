@@ -15,6 +15,7 @@ constexpr int ScoreChoices = 3;
 constexpr Vec2 ChoiceSize{250, 72};
 constexpr float RuleHeight = 72;
 constexpr float BetFieldWidth = 420;
+constexpr float ConfirmHeight = 88;
 
 Text Entry(std::string_view name) {
     return Text("CreateTable", name);
@@ -72,10 +73,12 @@ CreateTableManager& BuildCreateTableDialog(Node& parent) {
     AddBet(frame.body, dialog);
     AddScores(frame.body, dialog);
     AddRules(frame.body, dialog);
-    dialog.betError = AddErrorPulse(frame.body, "BetError", Entry("wholeChips"),
-                                    At(Anchor::Top, {0, -80}, {PanelSize.x - 2 * theme::GapL, 64}));
+    // In the free band above the confirm button, where it covers none of the choices.
+    dialog.betError =
+        AddErrorPulse(frame.body, "BetError", Entry("wholeChips"),
+                      At(Anchor::Bottom, {0, ConfirmHeight + theme::GapS / 2}, {PanelSize.x - 2 * theme::GapL, 64}));
     AsDefault(AddButton(frame.body, "CreateTableButton", "add_circle", Entry("create"), Tone::Green,
-                        At(Anchor::Bottom, {0, 0}, {420, 88})))
+                        At(Anchor::Bottom, {0, 0}, {420, ConfirmHeight})))
         .onClick.Add(dialog, &CreateTableManager::Done);
     return dialog;
 }

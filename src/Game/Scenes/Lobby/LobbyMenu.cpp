@@ -73,7 +73,6 @@ void AddFriends(Node& column, LobbyLayout& lobby) {
     auto& counts = entry.button.GetNode().Add<FriendsButton>();
     counts.onlineFriendsNotification = online;
     counts.unreadMessagesNotification = ui::AddBadge(entry.button.GetNode());
-    entry.button.onClick.Add(counts, &FriendsButton::MarkSeen);
     lobby.friendsButton = entry.button;
     lobby.idleState->friendsButton = counts;
 }

@@ -95,7 +95,7 @@ Tutorial& BuildTutorial(Node& parent, const LobbyLayout& lobby) {
     glow.GetNode().SetActive(false);
     tutorial.playNowButtonHighlighter = glow;
 
-    // Says what it does: the guide leaves for good.
+    // Says what it does: the greeting goes for good. The guide's later steps, the time bonus first, still come.
     AsCancel(AddButton(stage.container, "CloseButton", "close", Entry("skip"), Tone::Glass, SkipSpot))
         .onClick.Add(tutorial, &DialogBase::Close);
     return tutorial;

@@ -21,6 +21,8 @@ constexpr int Panels = 3;
 constexpr Vec2 CardSize{620, 420};
 constexpr Vec2 SeatSize{150, 236};
 constexpr float StripHeight = 84;
+/// Between the carousel's edge and its cards, above and below.
+constexpr float RingMargin = 10;
 /// Between two lobby dots.
 constexpr float DotGap = 8;
 /// Seconds between two requests for the list. Tables fill and empty slowly, and each answer costs the server a list.
@@ -145,7 +147,7 @@ void AddLobbyStrip(Node& body, TableListManager& list) {
 }
 
 void AddCarousel(Node& body, TableListManager& list) {
-    Node& place = AddNode(body, "Carousel", Band(Anchor::Top, -StripHeight - theme::GapM, CardSize.y + 20));
+    Node& place = AddNode(body, "Carousel", Band(Anchor::Top, -StripHeight - theme::GapM, CardSize.y + 2 * RingMargin));
     list.backgroundColorSprites = LobbyGlows();
     list.backgroundColorImage = AddImage(place, "Glow", list.backgroundColorSprites.front(), Sized({1500, 600}));
     Node& node = AddNode(place, "TableSlider");
@@ -170,9 +172,11 @@ void AddCarousel(Node& body, TableListManager& list) {
     }
     list.tableSlider = slider;
 
-    // Over the whole ring and its arrows: no card of the lobby shown before is left to sit at.
+    // Over the whole ring and its arrows: no card of the lobby shown before is left to sit at. Its corners curve only
+    // within the margin, where no card is: the end cards run to the carousel's sides, and would show past a rounder
+    // one.
     Node& lock =
-        AddImage(place, "Locked", art::Rounded(30), Filling({0, 0, 0, 0}), theme::Night.WithAlpha(1)).GetNode();
+        AddImage(place, "Locked", art::Rounded(RingMargin), Filling({0, 0, 0, 0}), theme::Night.WithAlpha(1)).GetNode();
     Node& disc = AddPlate(lock, "Disc", theme::Glass.Rounded(58).Rimmed(theme::Gold, 4),
                           At(Anchor::Center, {0, 60}, {116, 116}));
     AddIcon(disc, "lock", Sized({66, 66}), theme::Gold);

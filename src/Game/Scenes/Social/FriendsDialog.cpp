@@ -4,9 +4,11 @@
 #include "Game/Scenes/Social/SocialBar.h"
 #include "Game/Scenes/Social/SocialPage.h"
 #include "Game/Scenes/Theme/KitAvatars.h"
+#include "Game/Scripts/Lobby/LobbyButtons/FriendsButton.h"
 #include "Game/Scripts/Lobby/LobbyManager.h"
 #include "Game/Scripts/Lobby/Social/Friends/FriendItem.h"
 #include "Game/Scripts/Lobby/Social/Friends/FriendsManager.h"
+#include "Game/Scripts/Lobby/States/IdleState.h"
 
 namespace {
 
@@ -116,5 +118,6 @@ FriendsManager& BuildFriendsDialog(const LobbyLayout& layout) {
 
     layout.manager->friendsManager = dialog;
     layout.friendsButton->onClick.Add(dialog, &DialogBase::Open);
+    dialog.lobbyButton = layout.idleState->friendsButton;
     return dialog;
 }

@@ -194,6 +194,9 @@ void LobbyManager::OnUpdateMe() {
     if (profileCard) {
         profileCard->OnSuccess();
     }
+    if (tableListManager) {
+        tableListManager->OnMoneyChanged();
+    }
 }
 
 void LobbyManager::Tell(Text message) {

@@ -140,10 +140,15 @@ TEST_F(CreateTableDialogTest, ATypedBetIsKeptWithinTheLimitsAndOneThatIsNoWholeN
     };
     for (const auto& test : cases) {
         dialog.betError->Hide();
+        dialog.inputField->SetStringWithoutNotify(test.typed);
         dialog.OnBetEndEdit(test.typed);
         EXPECT_EQ(dialog.Bet(), test.bet) << test.typed;
-        EXPECT_EQ(Manager::ReadBet(dialog.inputField->String()), test.bet)
-            << "shown as " << dialog.inputField->String();
+        if (test.refused) {
+            EXPECT_EQ(dialog.inputField->String(), test.typed) << "what was refused stays for the player to mend";
+        } else {
+            EXPECT_EQ(Manager::ReadBet(dialog.inputField->String()), test.bet)
+                << "shown as " << dialog.inputField->String();
+        }
         EXPECT_EQ(dialog.betError->IsPlaying(), test.refused) << test.typed;
     }
 }

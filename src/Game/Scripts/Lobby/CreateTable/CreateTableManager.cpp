@@ -145,15 +145,18 @@ void CreateTableManager::ShowBet(std::int64_t bet) {
 void CreateTableManager::OnBetEndEdit(const std::string& newValue) {
     const std::optional<std::int64_t> typed = ReadBet(newValue);
     if (!typed) {
-        // The bet that stood is shown again, with the reason.
-        ShowBet(_bet);
-        if (betError) {
-            betError->Play(Text("CreateTable.wholeChips"), BetErrorHold);
-        }
+        // What was typed stays in sight beside the reason, for the player to mend.
+        RefuseBet();
         return;
     }
     const auto* lobby = CurrentParams();
     ShowBet(lobby ? Clamped(*typed, *lobby) : *typed);
+}
+
+void CreateTableManager::RefuseBet() {
+    if (betError) {
+        betError->Play(Text("CreateTable.wholeChips"), BetErrorHold);
+    }
 }
 
 int CreateTableManager::GetScore() const {
@@ -194,6 +197,11 @@ void CreateTableManager::SaveSettings() {
 }
 
 void CreateTableManager::Done() {
+    // A press on confirm ends the typing too: a bet refused by it makes no table at another bet.
+    if (!ReadBet(inputField->String())) {
+        RefuseBet();
+        return;
+    }
     if (Me::Player.Money < _bet) {
         StoreManager::Show("createtable");
         Close();

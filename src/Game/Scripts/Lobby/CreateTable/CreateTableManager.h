@@ -74,6 +74,8 @@ public:
 
 private:
     void OnOpen() override;
+    /// Tells the player that the text in the bet field is no bet; the bet that stood is kept.
+    void RefuseBet();
     void OnClose() override;
     void ShowScores();
     void ShowBet(std::int64_t bet);

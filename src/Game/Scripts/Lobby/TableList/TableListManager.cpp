@@ -187,6 +187,17 @@ Task<> TableListManager::JoinAfterPause(int id, CancellationToken token) {
     }
 }
 
+void TableListManager::OnMoneyChanged() {
+    if (!IsOpen) {
+        return;
+    }
+    // Chips that open the lobby on show, or close it, count at once: its tables are asked for, or locked away.
+    const int shown = TypeExtensions::ToInt(Lobbies::CurrentLobbyId);
+    if (locked->ActiveSelf() != CannotAfford(Lobbies::ParamsOf(shown))) {
+        JoinAfterPause(shown, _cts.Renew()).Forget();
+    }
+}
+
 void TableListManager::OnErrorTableFull() {
     errorPanel->Play(ErrorHold);
 }

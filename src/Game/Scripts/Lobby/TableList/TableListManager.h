@@ -40,6 +40,8 @@ public:
     /// Refills the cards from the current lobby's tables; a lobby new to the cards shows the loaders first.
     void Refresh();
     void OnErrorTableFull();
+    /// The player's chips changed, which may open the lobby on show or lock it.
+    void OnMoneyChanged();
     /// The lobby slider turned to another page.
     void OnLobbyChanged(int id);
     /// Turns the ring of tables one step.

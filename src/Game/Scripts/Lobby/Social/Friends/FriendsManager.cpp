@@ -7,6 +7,7 @@
 #include "Corvane/Model/Me.h"
 #include "Corvane/SettingsManager.h"
 #include "Corvane/SocialNetwork.h"
+#include "Game/Scripts/Lobby/LobbyButtons/FriendsButton.h"
 #include "Game/Scripts/Lobby/LobbyManager.h"
 #include "Game/Scripts/Lobby/Social/Friends/FriendItem.h"
 #include "Game/Scripts/Lobby/Social/SocialManager.h"
@@ -47,6 +48,9 @@ void FriendsManager::OnOpen() {
     tabToggles.at(FriendsTab)->SetIsOn(true);
     socialManager->ChangeTab(SocialManager::FriendsTab);
     HideScene();
+    if (lobbyButton) {
+        lobbyButton->MarkSeen();
+    }
     GetFacebookFriends();
     Refresh(false).Forget();
 }

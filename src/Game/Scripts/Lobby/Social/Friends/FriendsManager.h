@@ -9,6 +9,7 @@ class Toggle;
 }
 
 class FriendItem;
+class FriendsButton;
 class SocialManager;
 
 /// The dialog that lists the player's friends and, on its second tab, the recent opponents.
@@ -24,6 +25,9 @@ public:
     Ref<Node> noFriendContainer;
     Ref<Node> noLastPlayedContainer;
     Ref<Node> loader;
+    /// Told when the list is seen, however it was reached, so that its count of friends online is news no more.
+    /// Optional.
+    Ref<FriendsButton> lobbyButton;
 
     /// Asks for a new table to which that player is invited. The create-table dialog listens.
     Event<int> onChallenge;
