@@ -66,6 +66,9 @@ protected:
 
     void WaitForMyTurn() { WaitForState("PlayerTurnState", 3 * Patience); }
 
+    /// Gin in the second turn, which takes the score to the target; the result offers a rematch.
+    void WinTheMatch();
+
     void Pass() {
         WaitForMyTurn();
         Tap("ActionButton");
@@ -172,6 +175,18 @@ const std::vector<int> LoserHand = CardsNamed("2h 3h 4h 9s 9h 9d Ad 4s 5d Kc");
 /// Holds none of the gin hand's cards, and nothing to lay off on them.
 const std::vector<int> GinLoserHand = CardsNamed("2h 3h 4h 9s 9h 9c Ad 5c 6d Kh");
 const std::vector<int> GinHand = CardsNamed("As 2s 3s 4s 7h 7c 7d Tc Jc 8d");
+
+void HandEndJourney::WinTheMatch() {
+    SitDown({.player = GinHand, .opponent = GinLoserHand, .upCard = CardNamed("8s"), .stock = CardsNamed("Qc")});
+    Server().ScriptBot({{Move::Kind::Pass}});
+    WaitForMyTurn();
+    Server().SetScores(PlayerId(), 90, 0);
+    Pass();
+    DrawFromStock();
+    Finish();
+    WaitForText("YOU WIN!", 3 * Patience);
+    EXPECT_TRUE(IsVisible("RematchButton"));
+}
 
 /// The player knocks after one draw from the stock, and the loser lays cards off on the player's melds.
 StackedDeal LayOffKnock() {
@@ -340,15 +355,7 @@ TEST_F(HandEndJourney, AJokerFinishEndsTheMatchWithTheJackpot) {
 }
 
 TEST_F(HandEndJourney, AnOpponentWhoLeavesTheResultIsNotOfferedARematch) {
-    SitDown({.player = GinHand, .opponent = GinLoserHand, .upCard = CardNamed("8s"), .stock = CardsNamed("Qc")});
-    Server().ScriptBot({{Move::Kind::Pass}});
-    WaitForMyTurn();
-    Server().SetScores(PlayerId(), 90, 0);
-    Pass();
-    DrawFromStock();
-    Finish();
-    WaitForText("YOU WIN!", 3 * Patience);
-    EXPECT_TRUE(IsVisible("RematchButton"));
+    WinTheMatch();
     const int firstTable = Server().TableOf(PlayerId())->id;
 
     // Nobody else sits down at this table meanwhile.
@@ -365,6 +372,23 @@ TEST_F(HandEndJourney, AnOpponentWhoLeavesTheResultIsNotOfferedARematch) {
     WaitUntil("the new table waits for its match",
               [] { return State() == "WaitingState" || State() == "StartingState"; });
     EXPECT_FALSE(IsVisible("OpponentLeftNote"));
+}
+
+TEST_F(HandEndJourney, SomeoneNewWhoSitsDownAtTheResultIsOfferedANewMatchNotARematch) {
+    WinTheMatch();
+    const auto leaver = Table().opponentSeat->Player->Id;
+    Server().MakeOpponentQuit(PlayerId());
+    WaitForText("Your opponent has left the table.");
+    WaitUntil("someone new sits down", [&] {
+        const auto& sitter = Table().opponentSeat->Player;
+        return sitter && sitter->Id != leaver;
+    });
+    WaitForText("NEW MATCH");
+    EXPECT_FALSE(Shows("Your opponent has left the table."));
+    EXPECT_FALSE(IsVisible("RematchButton"));
+    EXPECT_FALSE(IsVisible("NewTableButton"));
+    Tap("NewMatchButton");
+    WaitForState("StartingState");
 }
 
 TEST_F(HandEndJourney, ARushTableEndsWhenItsClockRunsOut) {

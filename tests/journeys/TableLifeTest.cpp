@@ -35,6 +35,16 @@ protected:
         WaitUntil("an opponent sits down", [] { return Theirs().Player.has_value(); });
     }
 
+    /// In a hand, with the piggy offering its chips.
+    void SitDownWithAFullPiggy() {
+        SignIn();
+        Server().RipenBonus(PlayerId(), "playcount");
+        Tap("PlayNowButton");
+        WaitForScene("TableScene");
+        WaitUntil("a hand is dealt", [] { return Table().uiLayer->piggyBank->StatusNow() == PiggyBank::InProgress; });
+        WaitUntil("the piggy offers its chips", [] { return IsVisible("PiggyButton/Claim"); });
+    }
+
     /// The sticker that the seat pops up now, or nothing.
     static std::string StickerOn(const Seat& seat) {
         const SpriteRenderer& picture = *seat.sticker->stickerImage;
@@ -117,13 +127,16 @@ TEST_F(TableLifeTest, AnInvitedPlayerSitsDown) {
     WaitForDialogs({});
 }
 
+/// Whether the message or one of the maps in it has that key.
+bool Mentions(const Dynamic& message, std::string_view key) {
+    return std::ranges::any_of(message, [key](const auto& entry) {
+        const Dynamic* inner = entry.value.AsDynamic();
+        return entry.key == key || (inner && Mentions(*inner, key));
+    });
+}
+
 TEST_F(TableLifeTest, ThePiggyBankPaysOnceOnADoubleTapAndMovesToItsNextStep) {
-    SignIn();
-    Server().RipenBonus(PlayerId(), "playcount");
-    Tap("PlayNowButton");
-    WaitForScene("TableScene");
-    WaitUntil("a hand is dealt", [] { return Table().uiLayer->piggyBank->StatusNow() == PiggyBank::InProgress; });
-    WaitUntil("the piggy offers its chips", [] { return IsVisible("PiggyButton/Claim"); });
+    SitDownWithAFullPiggy();
     const int64_t before = Server().Money(PlayerId());
     const int goal = Me::Player.PlayCountBonusGoal;
 
@@ -144,6 +157,17 @@ TEST_F(TableLifeTest, ThePiggyBankPaysOnceOnADoubleTapAndMovesToItsNextStep) {
     EXPECT_TRUE(IsVisible("PiggyButton/Progress"));
     EXPECT_EQ(TextOf("PiggyButton/Progress"), fmt::format("0/{}", Me::Player.PlayCountBonusGoal));
     EXPECT_NE(Me::Player.PlayCountBonusGoal, goal);
+}
+
+TEST_F(TableLifeTest, ASecondTapWhileThePiggysChipsAreOnTheirWaySaysNothingOfAFullPiggy) {
+    SitDownWithAFullPiggy();
+    // The server's answer to the claim is slow to come.
+    Server().SetOutgoingHook([](int, Dynamic& message) { return !Mentions(message, "bonusinfo"); });
+    Tap("PiggyButton");
+    Tap("PiggyButton");
+    ASSERT_TRUE(IsVisible("PiggyContent/Panel/KeepPlaying"));
+    EXPECT_NE(TextOf("KeepPlaying/Title"), "It's full!");
+    Server().SetOutgoingHook({});
 }
 
 TEST_F(TableLifeTest, BetweenHandsThePiggyBankTellsTheSeatedPlayerHowToFillOrCollectIt) {

@@ -1,8 +1,10 @@
+#include "Corvane/Model/Missions.h"
 #include "Game/Scripts/Table/CardController/DragController.h"
 #include "Game/Scripts/Table/DeadWood/DeadWoodManager.h"
 #include "Game/Scripts/Table/GamePlayWarnings/GamePlayWarnings.h"
 #include "Game/Scripts/Table/Seat/Seat.h"
 #include "Game/Scripts/Table/UI/GameOver.h"
+#include "Game/Scripts/Table/UI/TableTop.h"
 #include "Game/Scripts/Table/UI/UILayer.h"
 #include "Game/Scripts/Util/Avatar.h"
 #include "Platform/Graphics/SpriteRenderer.h"
@@ -132,6 +134,45 @@ TEST_P(TableOverlapsTest, TheWarningMakesWayForACardCarriedToThePile) {
     ASSERT_TRUE(Cards().dragController->draggingCard);
     EXPECT_FALSE(toast.ActiveInHierarchy() && Meet(RectOf(toast), RectOf(card.GetNode())));
     Game().Pointer(to, false);
+}
+
+TEST_P(TableOverlapsTest, TheMissionToastLeavesTheClothsLogoAndWhatIsAboveItInSight) {
+    SignIn();
+    Server().AdvanceMission(PlayerId(), 0, 1);
+    WaitUntil("the mission has moved on", [] { return !Missions::UpdatedList().empty(); });
+    Tap("PlayNowButton");
+    WaitForScene("TableScene");
+    WaitUntil("the toast shows", [] { return IsVisible("MissionToast/Container"); });
+    const Node& toast = NodeNamed("MissionToast/Container");
+    const Seat& seat = *Manager().opponentSeat;
+    const std::vector<const Node*> neighbours = {seat.hasPlayerContainer->Find("Plate"),
+                                                 seat.noPlayerContainer->Find("Plate"), &NodeNamed("PiggyButton")};
+    const TableTop& top = *Manager().uiLayer->tableTop;
+    const std::vector<const Node*> logos = {top.gameLogo.Get(),        top.jokerLogo.Get(),
+                                            top.rushLogo.Get(),        top.jokerNRushLogo.Get(),
+                                            top.straightGinLogo.Get(), top.knockNGinLogo.Get()};
+    // The house sits down while the toast is up, and the logo comes with the countdown.
+    int framesWithLogo = 0;
+    for (double shown = 0; IsVisible("MissionToast/Container") && shown < 10; shown += Driver::FrameSeconds) {
+        Game().Frame();
+        const Rect place = RectOf(toast);
+        bool logoShown = false;
+        for (const Node* logo : logos) {
+            if (logo->ActiveInHierarchy()) {
+                logoShown = true;
+                EXPECT_FALSE(Meet(place, RectOf(*logo))) << logo->Name() << " in " << State();
+            }
+        }
+        for (const Node* neighbour : neighbours) {
+            if (neighbour->ActiveInHierarchy()) {
+                EXPECT_FALSE(Meet(place, RectOf(*neighbour))) << neighbour->Name() << " in " << State();
+            }
+        }
+        if (logoShown && ++framesWithLogo == 10) {
+            Picture("mission-toast");
+        }
+    }
+    EXPECT_GT(framesWithLogo, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableOverlapsTest, testing::Values(glm::ivec2(1688, 780), glm::ivec2(1280, 720)),

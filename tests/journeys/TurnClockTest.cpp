@@ -47,6 +47,17 @@ TEST_F(TurnClockTest, WhatTheServerDoesForAnAbsentPlayerIsToldOnScreen) {
     WaitForPressPoint("PlayNowButton");
 }
 
+TEST_F(TurnClockTest, APlayerWhoDrewBeforeTheClockRanOutHearsOnlyOfTheDiscard) {
+    SitDown();
+    Server().SetBotIdle(true);
+    WaitForMyTurn(4 * Patience);
+    TakeDiscard(5);
+    WaitUntil("the up-card is in the hand", [] { return Hand().size() == 11; });
+    WaitForText("Your time ran out: a card was discarded for you.", 2 * Patience);
+    EXPECT_FALSE(Shows("drawn and discarded"));
+    EXPECT_EQ(Hand().size(), 10U);
+}
+
 TEST_F(TurnClockTest, AKnockTappedAsTheClockRunsOutCounts) {
     SignIn();
     Server().QueueDeal({.player = CardsNamed("As 2s 3s 7h 7c 7d Tc Jc Qc 2d"),

@@ -116,6 +116,9 @@ std::optional<Rect> ScreenRectOf(const Node& node) {
     if (const auto* picture = node.Get<SpriteRenderer>(); camera && picture) {
         return Project(*camera, node, Vec3((0.5f - picture->pivot) * picture->Size(), 0), Vec3(picture->Size(), 0));
     }
+    if (const auto* text = node.Get<WorldText>(); camera && text) {
+        return Project(*camera, node, Vec3(0), Vec3(text->Box(), 0));
+    }
     return std::nullopt;
 }
 

@@ -21,7 +21,7 @@ void ForEachActiveNode(const std::function<void(engine::Node&)>& visit);
 /// The active nodes with that name, or whose path ends with it.
 std::vector<engine::Node*> FindAll(std::string_view nameOrPathEnd);
 
-/// For a piece of interface its rectangle; for something in the world the box around its collider or picture.
+/// For a piece of interface its rectangle; for something in the world the box around its collider, picture or text.
 std::optional<engine::Rect> ScreenRectOf(const engine::Node& node);
 /// The text of the label on that very node.
 std::optional<std::string> TextOf(const engine::Node& node);

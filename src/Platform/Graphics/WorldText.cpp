@@ -28,6 +28,10 @@ void WorldText::SetBox(Vec2 size) {
     _block.SetWidth(_box.x);
 }
 
+Vec2 WorldText::Box() const {
+    return _box / CanvasUnitsPerWorldUnit;
+}
+
 void WorldText::PaintInWorld(Painter& painter, const Node& viewer) {
     if (BeginFlat(painter, viewer) && !Shown().empty()) {
         painter.Draw(_block, {-_box / 2.f, _box / 2.f}, Tint());

@@ -25,6 +25,8 @@ public:
     /// The box around the node that the text is aligned and fitted in, in world units. At first it is a point, and
     /// the text has no limit.
     void SetBox(Vec2 size);
+    /// That box, in world units, centred on the node.
+    Vec2 Box() const;
 
     void PaintInWorld(Painter& painter, const Node& viewer) override;
 

@@ -165,7 +165,7 @@ GamePlayWarnings& BuildWarnings(Node& hud) {
     toast.SetActive(false);
     warnings.container = toast;
     for (const char* entry : {"notPickable", "notThrowable", "notYourTurn", "cantPickFromDeck", "alreadyPicked",
-                              "pickFirst", "timeRanOut", "timeRanOutPassed"}) {
+                              "pickFirst", "timeRanOut", "timeRanOutPassed", "timeRanOutDiscarded"}) {
         Label& label = ui::AddLabel(toast, entry, Text("Table", entry), theme::Strong.Shadowed(), ui::Filling({44, 0}));
         warnings.warningLabels.emplace_back(label.GetNode());
     }

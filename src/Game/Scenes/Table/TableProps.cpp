@@ -188,10 +188,14 @@ GameOver& BuildResult(const CardWorld& world, Node& hud) {
                                      ui::Tone::Green, ui::Sized(ButtonSize));
     newTable.onClick.Add(result, &GameOver::NewTable);
     result.newTableButton = newTable.GetNode();
+    Button& newMatch = ui::AddButton(buttons, "NewMatchButton", "play_arrow", Text("Table.newMatch"), ui::Tone::Green,
+                                     ui::Sized(ButtonSize));
+    newMatch.onClick.Add(result, &GameOver::ReMatch);
+    result.newMatchButton = newMatch.GetNode();
     result.opponentLeftNote = ui::AddLabel(hud, "OpponentLeftNote", Text("Table.opponentLeftNote"),
                                            theme::Strong.Sized(30).Shadowed(), ui::Band(Anchor::Center, -52, 44))
                                   .GetNode();
-    result.ShowOpponentLeft(false);
+    result.ShowRival(GameOver::Rival::Stayed);
     return result;
 }
 

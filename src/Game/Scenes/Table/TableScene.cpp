@@ -71,9 +71,10 @@ TableLayout BuildLayout(Node& root) {
     return layout;
 }
 
-/// Between hands, under the opponent's seat.
+/// Between hands, just under the opponent's seat and the piggy bank: any lower, and on a wide screen it lies on the
+/// cloth's logo.
 void AddMissionToast(const TableLayout& layout) {
-    constexpr Vec2 Place{-theme::Margin, -250};
+    constexpr Vec2 Place{-theme::Margin, -160};
     MissionProgressNotification& toast =
         BuildMissionToast(*layout.toasts, ui::At(Anchor::TopRight, Place, MissionToastSize));
     Node& states = layout.manager->GetNode();

@@ -6,6 +6,12 @@ namespace {
 
 constexpr float BounceScale = 1.1f;
 
+/// Not a refusal but what the server did in the player's place.
+bool IsTimeOutNotice(GamePlayWarnings::TableWarning warning) {
+    using enum GamePlayWarnings::TableWarning;
+    return warning == TimeRanOutMoved || warning == TimeRanOutPassed || warning == TimeRanOutDiscarded;
+}
+
 } // namespace
 
 void GamePlayWarnings::Refresh(TableWarning warning) {
@@ -18,8 +24,7 @@ void GamePlayWarnings::Refresh(TableWarning warning) {
         Slide(showSettings);
     }
     _timer = 0;
-    const bool timeOut = warning == TableWarning::TimeRanOutMoved || warning == TableWarning::TimeRanOutPassed;
-    _duration = timeOut ? TimeOutNoticeDuration : WaitForCloseDuration;
+    _duration = IsTimeOutNotice(warning) ? TimeOutNoticeDuration : WaitForCloseDuration;
 
     const Ref<Node>& label = warningLabels.at(static_cast<size_t>(warning));
     if (std::exchange(_selectedWarning, warning) == warning) {

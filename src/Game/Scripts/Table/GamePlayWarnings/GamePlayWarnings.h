@@ -19,6 +19,8 @@ public:
         TimeRanOutMoved,
         /// The same in the opening, where the server passes.
         TimeRanOutPassed,
+        /// The same after the player's own draw: the server only discarded.
+        TimeRanOutDiscarded,
     };
 
     static constexpr float WaitForCloseDuration = 2;

@@ -72,8 +72,9 @@ void PiggyBank::OpenContent(bool isProgress) {
     piggyItemContent->SetActive(isProgress);
     keepPlayingObject->SetActive(!isProgress);
     if (!isProgress && noticeTitle && noticeText) {
-        // Between hands the player is seated already; a full piggy is collected in the next hand.
-        const bool full = Me::Player.IsClaimablePlayCountBonus;
+        // Between hands the player is seated already; a full piggy is collected in the next hand. Tapped again while
+        // its chips fly, it is being collected already.
+        const bool full = _status == Idle && Me::Player.IsClaimablePlayCountBonus;
         noticeTitle->SetReference(full ? "full" : "keepPlaying");
         noticeText->SetReference(full ? "fullNote" : "keepPlayingNote");
     }

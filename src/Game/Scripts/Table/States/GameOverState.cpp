@@ -53,7 +53,7 @@ void GameOverState::OnStandUp() {
 }
 
 void GameOverState::ShowOpponentLeft() const {
-    Ui().gameOver->ShowOpponentLeft(true);
+    Ui().gameOver->ShowRival(GameOver::Rival::Left);
     // No deal follows the countdown, and the seat is empty.
     Ui().SetStatusLabel(-1, 0);
     Gsm().opponentSeat->Refresh(false);
@@ -62,8 +62,8 @@ void GameOverState::ShowOpponentLeft() const {
 void GameOverState::OnSitDown() {
     _hasPlayer = true;
     if (_isGameOver) {
-        // Someone new took the seat: the countdown leads to a match with them again.
-        Ui().gameOver->ShowOpponentLeft(false);
+        // Someone new took the seat: the countdown leads to a match with them.
+        Ui().gameOver->ShowRival(GameOver::Rival::New);
         Ui().SetStatusLabel(1, _timer);
         Gsm().opponentSeat->Refresh(false);
     }

@@ -185,7 +185,8 @@ void PlayerTurnState::OnPickFromDeck(int) {
 
 void PlayerTurnState::OnThrowCard(int cardNo) {
     // Only a discard that the server made for the player is reported back; the player's own is answered by set-turn.
-    _notice = Warning::TimeRanOutMoved;
+    // A draw that the player made is not the server's to tell of.
+    _notice = _isPicked ? Warning::TimeRanOutDiscarded : Warning::TimeRanOutMoved;
     // A card that is still held must not be played once the turn is over.
     Cards().CancelDragging(Card::Hidden, false);
     Ui().ActionButtonOff();

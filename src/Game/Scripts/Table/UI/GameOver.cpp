@@ -19,13 +19,15 @@ void GameOver::OpenGameOver(bool amIWinner) {
 void GameOver::CloseGameOver() {
     gameOverUIParent->SetActive(false);
     gameOverButtons->SetActive(false);
-    ShowOpponentLeft(false);
+    ShowRival(Rival::Stayed);
 }
 
-void GameOver::ShowOpponentLeft(bool left) {
-    rematchButton->SetActive(!left);
-    newTableButton->SetActive(left);
-    opponentLeftNote->SetActive(left);
+void GameOver::ShowRival(Rival rival) {
+    rematchButton->SetActive(rival == Rival::Stayed);
+    newTableButton->SetActive(rival == Rival::Left);
+    newMatchButton->SetActive(rival == Rival::New);
+    // Someone new is seen in the seat, where the countdown to the match with them shows too.
+    opponentLeftNote->SetActive(rival == Rival::Left);
 }
 
 void GameOver::Leave() {
