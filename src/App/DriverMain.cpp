@@ -19,5 +19,6 @@ void Serve(const ClientOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunProgram("Corvane Gin Rummy off screen, on a stepped clock: one JSON command a line.", argc, argv, Serve);
+    return RunProgram("Corvane Gin Rummy off screen, on a stepped clock: one JSON command a line.", argc, argv, Serve,
+                      Terminal::Everything);
 }

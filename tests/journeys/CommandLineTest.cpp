@@ -93,21 +93,24 @@ TEST(CommandLine, TheHelpOfRunNamesRunAndFitsItsColumnsAndJobsSetsTheBuildsJobs)
         std::string words;
         std::string usage;
         std::string jobs;
+        /// Only the game keeps a log file and quiets the terminal.
+        bool verbose = false;
     };
+    const std::string programs = engine::Files::ProgramDirectory().string();
     for (const Case& c :
-         {Case{fmt::format("'{}' --help", script), "Usage: ./run [OPTIONS]", "-j " + cores},
+         {Case{fmt::format("'{}' --help", script), "Usage: ./run [OPTIONS]", "-j " + cores, true},
           Case{fmt::format("JOBS=3 '{}' server --help", script), "Usage: ./run server [OPTIONS]", "-j 3"},
-          Case{fmt::format("CMAKE_BUILD_PARALLEL_LEVEL=2 '{}' --help", script), "Usage: ./run [OPTIONS]", "-j 2"},
-          Case{fmt::format("'{}/gin-rummy' --help", engine::Files::ProgramDirectory().string()),
-               "Usage: gin-rummy [OPTIONS]", ""},
-          Case{fmt::format("'{}/gin-rummy-server' --help", engine::Files::ProgramDirectory().string()),
-               "Usage: gin-rummy-server [OPTIONS]", ""}}) {
+          Case{fmt::format("CMAKE_BUILD_PARALLEL_LEVEL=2 '{}' --help", script), "Usage: ./run [OPTIONS]", "-j 2", true},
+          Case{fmt::format("'{}/gin-rummy' --help", programs), "Usage: gin-rummy [OPTIONS]", "", true},
+          Case{fmt::format("'{}/gin-rummy-server' --help", programs), "Usage: gin-rummy-server [OPTIONS]", ""},
+          Case{fmt::format("'{}/gin-rummy-driver' --help", programs), "Usage: gin-rummy-driver [OPTIONS]", ""}}) {
         SCOPED_TRACE(c.words);
         const TempDirectory folder;
         const Outcome outcome = RunScript(folder, c.words);
         EXPECT_EQ(outcome.status, 0);
         EXPECT_THAT(outcome.output, testing::HasSubstr(c.usage));
         EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("build/")));
+        EXPECT_EQ(outcome.output.find("--verbose") != std::string::npos, c.verbose);
         if (!c.jobs.empty()) {
             EXPECT_THAT(engine::Files::Read(folder.Path() / "ninja.txt").value_or(""), testing::HasSubstr(c.jobs));
         }

@@ -1,11 +1,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "App/Client/GameLog.h"
 #include "Game/Scripts/Table/TableManager.h"
 #include "Platform/Base/Files.h"
 #include "support/TableJourney.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
@@ -67,6 +69,31 @@ TEST_F(GameLogJourney, AWholeMatchShowsTheTerminalNoInfoLineAndKeepsEveryLineInT
     EXPECT_THAT(kept, HasSubstr("A warning at the end of the match"));
     EXPECT_EQ(std::filesystem::status(file).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(GameLog, ASecondGameOnTheSameFolderIsRefusedAndLeavesTheRunningGamesLogInPlace) {
+    const TempDirectory folder;
+    ClientOptions options{.dataDirectory = folder / "data"};
+    std::optional<GameLog> running(options);
+    Log::Warning("A line of the running game");
+
+    const std::string command = fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY '{}/gin-rummy' --data-dir '{}' 2>&1",
+                                            engine::Files::ProgramDirectory().string(), options.dataDirectory.string());
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof(buffer), pipe)) {
+        output += buffer;
+    }
+    EXPECT_EQ(WEXITSTATUS(::pclose(pipe)), 1);
+    EXPECT_THAT(output, HasSubstr("Another game is running on the data folder " + options.dataDirectory.string()));
+
+    Log::Warning("A later line of the running game");
+    running.reset();
+    const std::string kept = engine::Files::Read(options.dataDirectory / GameLog::FileName).value_or("");
+    EXPECT_THAT(kept, HasSubstr("A line of the running game"));
+    EXPECT_THAT(kept, HasSubstr("A later line of the running game"));
+    EXPECT_FALSE(std::filesystem::exists(options.dataDirectory / "gin-rummy.previous.log"));
 }
 
 } // namespace

@@ -113,6 +113,25 @@ TEST_F(KeyboardJourney, TheTimeBonusThatTheGuideShowsCanBeClosedAndThatEndsTheGu
     EXPECT_TRUE(Me::PlayedDailyBonusTutorial());
 }
 
+TEST_F(KeyboardJourney, EnterFollowsTheTimeBonusGuideToItsEnd) {
+    settings = R"({"remote": {"lobby_flow_order": [2]}})";
+    Launch();
+    Me::SetPlayedTutorial(true);
+    ReachLobby();
+    WaitForDialogs({"DailyBonusTutorial"});
+    Step(2);
+    const int64_t before = Server().Money(PlayerId());
+    Press("Enter");
+    Step(1);
+    EXPECT_TRUE(IsVisible("DailyBonus/Container")) << "the guide's button opens the bonus";
+    Press("Enter");
+    WaitUntil("the bonus is paid", [&] { return Server().Money(PlayerId()) > before; });
+    WaitUntil("the guide thanks the player", [] { return CanTap("Speech2/CloseButton"); });
+    Press("Enter");
+    WaitForDialogs({});
+    WaitForState("IdleState");
+}
+
 TEST_F(KeyboardJourney, ArrowsTurnThePagesOfTheLobbyTheRulesAndTheTableListButNotBehindADialog) {
     SignIn();
     UIScrollSnapRect& lobbies = PagerOn("LobbyPager");
@@ -237,6 +256,15 @@ TEST_F(KeyboardJourney, AtTheTableEscapeClosesEachDialogAndEnterConfirmsTheLeavi
     Tap("MenuButton");
     Tap("LeaveTableButton");
     WaitForDialogs({"SureToExit"});
+    Step(1);
+    Press("Enter");
+    WaitForScene("LobbyScene");
+}
+
+TEST_F(KeyboardJourney, EnterTakesAPlayerWhoLostTheSeatBackToTheLobby) {
+    SignIn();
+    SitDown();
+    WaitUntil("the seat is given up after the turns missed", [] { return CanTap("ToLobbyButton"); }, 30 * Patience);
     Step(1);
     Press("Enter");
     WaitForScene("LobbyScene");

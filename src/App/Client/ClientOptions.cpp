@@ -37,7 +37,7 @@ const CLI::Validator WebAddress(
     },
     "");
 
-void Describe(CLI::App& app, ClientOptions& options) {
+void Describe(CLI::App& app, ClientOptions& options, Terminal terminal) {
     app.add_option("--data-dir", options.dataDirectory, "Where the account, settings and caches are kept")
         ->type_name("DIR");
     app.add_option("--config", options.configFile, "Settings laid over config/client.json")->type_name("FILE");
@@ -49,10 +49,12 @@ void Describe(CLI::App& app, ClientOptions& options) {
     app.add_option("--seed", options.seed, "Makes the deals repeatable")
         ->check(engine::CommandLine::WholeNumber)
         ->type_name("N");
-    app.add_flag(
-        "--verbose", options.verbose,
-        fmt::format("Prints every line of the log here, not only the warnings (all are in the data folder's {})",
-                    GameLog::FileName));
+    if (terminal == Terminal::Quiet) {
+        app.add_flag(
+            "--verbose", options.verbose,
+            fmt::format("Prints every line of the log here, not only the warnings (all are in the data folder's {})",
+                        GameLog::FileName));
+    }
     app.add_flag("--debug", options.debug, "Adds the debug panel (F1)");
     // The choices and the need of --debug go into the description: beside the name they would push the line out of
     // its column.
@@ -72,7 +74,7 @@ void CheckTogether(const ClientOptions& options) {
 } // namespace
 
 int RunProgram(const std::string& description, int argc, char** argv,
-               const std::function<void(const ClientOptions&)>& program) {
+               const std::function<void(const ClientOptions&)>& program, Terminal terminal) {
     const std::string name = engine::CommandLine::ProgramName(argv[0]);
     const auto fail = [&](const std::exception& error, int status) {
         fmt::print(stderr, "{}: {}\n", name, error.what());
@@ -81,7 +83,7 @@ int RunProgram(const std::string& description, int argc, char** argv,
     ClientOptions options{.dataDirectory = engine::Files::DefaultDataDirectory()};
     CLI::App app(description, name);
     try {
-        Describe(app, options);
+        Describe(app, options, terminal);
         app.parse(argc, argv);
         CheckTogether(options);
         program(options);

@@ -25,7 +25,11 @@ struct ClientOptions {
     std::string scene;
 };
 
+/// Whether the program's terminal can be quieted: the game's can, with its log kept in a file, and the driver's shows
+/// every line.
+enum class Terminal { Quiet, Everything };
+
 /// The whole of a `main`: reads the options and runs `program` with them. A bad option or setting ends with one line
-/// and status 2, any other failure with one line and status 1.
+/// and status 2, any other failure with one line and status 1. Only a `Terminal::Quiet` program offers `--verbose`.
 int RunProgram(const std::string& description, int argc, char** argv,
-               const std::function<void(const ClientOptions&)>& program);
+               const std::function<void(const ClientOptions&)>& program, Terminal terminal = Terminal::Quiet);

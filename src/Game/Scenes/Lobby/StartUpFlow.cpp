@@ -126,7 +126,7 @@ DailyBonusTutorial& BuildDailyBonusTutorial(Node& parent, const LobbyLayout& lob
     auto& bonuses = *lobby.manager->bonusManager;
     bonuses.dailyBonusTutorialButton = button;
     DailyBonusManager& dialog = *bonuses.dailyBonusManager;
-    button.button->onClick.Add(tutorial, &DailyBonusTutorial::OnClickDailyBonusButton);
+    AsDefault(*button.button).onClick.Add(tutorial, &DailyBonusTutorial::OnClickDailyBonusButton);
     button.button->onClick.Add(dialog, &DailyBonusManager::OnOpenWithTutorial);
     dialog.onReturnToTutorial.Add(tutorial, &DailyBonusTutorial::OnOpenWithDailyBonusOnClose);
     dialog.onLeaveTutorial.Add(tutorial, &DialogBase::Close);

@@ -37,8 +37,8 @@ SeatLost& BuildSeatLost(Node& dialogs) {
     Label& message = ui::AddLabel(frame.body, "Message", Text("Table.seatLostAway"), theme::Body.Sized(30).Wrapped(),
                                   ui::Filling({theme::GapL, 0, theme::GapL, ButtonSize.y + theme::GapS}));
     dialog.message = message.GetNode().Add<Locale>();
-    ui::AddButton(frame.body, "ToLobbyButton", Text("Table.backToLobby"), ui::Tone::Green,
-                  ui::At(Anchor::Bottom, {0, 0}, ButtonSize))
+    ui::AsDefault(ui::AddButton(frame.body, "ToLobbyButton", Text("Table.backToLobby"), ui::Tone::Green,
+                                ui::At(Anchor::Bottom, {0, 0}, ButtonSize)))
         .onClick.Add(dialog, &SeatLost::GoToLobby);
     return dialog;
 }
