@@ -2,6 +2,7 @@
 #include "Corvane/Model/LastPlayed.h"
 #include "Corvane/Model/Me.h"
 #include "Game/Scripts/Lobby/Requests/RequestManager.h"
+#include "Platform/UI/TextInput.h"
 #include "support/Journey.h"
 #include "support/ScriptedClient.h"
 
@@ -238,6 +239,37 @@ TEST_F(FriendsJourney, AChatKeepsWhatIsTypedAndItsDaysAndSurvivesAFailedSend) {
     WaitForDialogs({"FriendsManager"});
     WaitForPressPoint("ChatButton");
     EXPECT_FALSE(IsVisible("ChatButton/Badge"));
+}
+
+TEST_F(FriendsJourney, EscapeLeavesTheFieldThenTheDeletePromptThenTheChatAndEnterDeletes) {
+    SignInWithBob();
+    BecomeFriendsWithBob();
+    bob->Post("msg", {{"p", bob->Id()}, {"a", "nm"}, {"t", Me::Player.Id}, {"m", "Morning!"}});
+    bob->Send({{"c", NudgeCommand}, {"s", fmt::format("f/{}", Me::Player.Id)}, {"p", Dynamic{{"unreadcount", 1}}}});
+    WaitUntil("the badge shows", [] { return IsVisible("ChatButton/Badge"); });
+    Tap("ChatButton");
+    WaitForDialogs({"FriendsManager", "PrivateMessageManager"});
+    WaitForText("Morning!");
+
+    Fill("MessageField", "Half typed");
+    Press("Escape");
+    EXPECT_FALSE(NodeNamed("MessageField").Get<TextInput>()->IsFocused());
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"FriendsManager", "PrivateMessageManager"}));
+
+    Tap("DeleteButton");
+    WaitUntil("the prompt asks", [] { return CanTap("KeepChatButton"); });
+    Press("Escape");
+    WaitUntil("the prompt goes", [] { return !CanTap("KeepChatButton"); });
+    EXPECT_TRUE(Shows("Morning!"));
+    Tap("DeleteButton");
+    WaitUntil("the prompt asks", [] { return CanTap("DeleteChatButton"); });
+    Press("Enter");
+    WaitForText("No messages yet");
+
+    Press("Escape");
+    WaitForDialogs({"FriendsManager"});
+    Press("Escape");
+    WaitForDialogs({});
 }
 
 } // namespace
