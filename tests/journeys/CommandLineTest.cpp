@@ -134,6 +134,7 @@ TEST(CommandLine, ABadOptionOrSettingIsOneClearLineAndStatusTwo) {
           Case{"--debug --scene lobby", "--scene"}, Case{"--config /no/such/file.json", "/no/such/file.json"},
           Case{"--size 320x200", "1013x468"}, Case{"--api localhost:8080", "--api: the address must start with http"},
           Case{"--seed -1", "from 0 up"}, Case{"--seed 1.5", "from 0 up"},
+          Case{"--seed 18446744073709551616", "from 0 up to 18446744073709551615"},
           Case{fmt::format("--config '{}'", unreadable.string()), unreadable.filename().string()}}) {
         const Outcome outcome = RunGame(c.arguments);
         EXPECT_EQ(outcome.status, 2) << c.arguments << ": " << outcome.output;

@@ -1,10 +1,14 @@
 #pragma once
 
-#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 /// What the game's and the server's command lines share.
 namespace engine::CommandLine {
@@ -15,11 +19,16 @@ inline std::string ProgramName(const char* typed) {
     return path.parent_path().empty() || path.parent_path() == "." ? std::string(typed) : path.filename().string();
 }
 
-/// Seeds are counted from 0.
+/// Seeds are counted from 0, and a number too large for them is refused rather than cut down to one that fits.
 inline const CLI::Validator WholeNumber(
     [](const std::string& text) {
-        const bool digits = !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-        return digits ? std::string() : "expected a whole number from 0 up, not " + text;
+        std::uint64_t number = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, number);
+        const bool whole = !text.empty() && error == std::errc() && stop == end;
+        return whole ? std::string()
+                     : fmt::format("expected a whole number from 0 up to {}, not {}",
+                                   std::numeric_limits<std::uint64_t>::max(), text);
     },
     "");
 
