@@ -9,6 +9,7 @@
 #include "Game/Scripts/Lobby/LobbyManager.h"
 #include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
 #include "Game/Scripts/StateMachine/DialogBase.h"
+#include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Util/UI/ErrorPulse.h"
 
 namespace Claims {
@@ -82,6 +83,8 @@ void MoneyWatch::Stop() {
         --_underWay;
         if (auto* panel = Scenes::Find<LobbyMeManager>()) {
             panel->Reconcile();
+        } else if (auto* table = Scenes::Find<TableManager>()) {
+            table->ShowOwnMoney();
         }
     }
 }
