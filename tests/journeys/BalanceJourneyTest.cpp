@@ -11,6 +11,8 @@
 #include "Game/Scripts/Table/Seat/SeatMoney.h"
 #include "Game/Scripts/Util/UI/ErrorPulse.h"
 #include "LocalServer/Economy/Catalogue.h"
+#include "Platform/Services/EventLog.h"
+#include "Platform/Services/StandIns/MeasuringStandIns.h"
 #include "Platform/Services/StandIns/PurchaseStandIn.h"
 #include "Platform/UI/Button.h"
 #include "support/TableJourney.h"
@@ -105,6 +107,11 @@ protected:
         WaitForDialogs({"StoreManager"});
     }
 
+    /// How many analytics events of that name were sent.
+    static long Reported(std::string_view name) {
+        return std::ranges::count(EventLog::Recent(AnalyticsStandIn::LogName), name, &EventLog::Entry::name);
+    }
+
     /// The store's news of a purchase that has not failed.
     static bool ShowsNotice(std::string_view entry) {
         const auto* store = Scenes::Find<StoreManager>();
@@ -154,6 +161,8 @@ TEST_F(BalanceJourneyTest, APaidPurchaseWhoseAnswerIsUnreadableCountsItsChipsUpO
     ExpectDrawsServersBalance();
     EXPECT_EQ(ServerMoney(), before + SmallestPack);
     EXPECT_EQ(countUps.begun, 1);
+    EXPECT_EQ(Reported("bw_purchase_failed"), 0) << "the chips came";
+    EXPECT_EQ(Reported("purchase"), 1);
 
     // The store still holds that payment as pending: the same pack again settles it first, then takes a new one.
     ASSERT_FALSE(PurchaseStandIn::PendingProducts().empty());
@@ -204,9 +213,10 @@ TEST_F(BalanceJourneyTest, APaymentLeftForLaterIsPendingUntilTheNextStartAndIsCr
         EXPECT_FALSE(Scenes::Find<StoreManager>()->errorPanel->IsPlaying());
 
         // The same pack again: the earlier payment is still pending, and nothing new is taken.
+        EXPECT_EQ(Reported("bw_purchase_failed"), 0);
         Step(4);
         Tap(SmallestProduct);
-        WaitUntil("the store says that the payment is pending", [] { return ShowsNotice("pending"); });
+        WaitUntil("the store says why no new payment is taken", [] { return ShowsNotice("stillPending"); });
         EXPECT_FALSE(IsVisible("PayButton"));
         EXPECT_EQ(ServerMoney(), before);
         Tap("CloseButton");
