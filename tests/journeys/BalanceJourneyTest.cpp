@@ -316,7 +316,7 @@ TEST_F(BalanceJourneyTest, ChipsBoughtAtTheTableCountUpOnTheSeatOnceAndNotAgainI
     ExpectSeatDrawsServersBalance();
     CountUps& countUps = WatchSeatCountUps();
 
-    // The card and the store hide the seat: its chips count up once it shows again.
+    // Bought in the store that the card opens: the seat counts up once the store has closed.
     TapAvatarOnSaleAtTheTable();
     WaitForDialogs({"ProfileCard", "StoreManager"});
     Tap(SmallestProduct);
