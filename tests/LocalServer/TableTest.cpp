@@ -194,6 +194,21 @@ TEST_F(TableTest, GiftsCostChipsButNeverTheStake) {
     EXPECT_EQ(controls.Money(ann.Id()), 510);
 }
 
+TEST_F(TableTest, AnAvatarNeverSpendsTheBetOfTheTableEvenBeforeItsMatch) {
+    ann.Get("0/create", {{"bet", 500}, {"tsc", 100}});
+    constexpr int Avatar = 24;
+    constexpr std::int64_t Price = 1'000;
+    controls.SetMoney(ann.Id(), Price + 500 - 1);
+    Heard(ann);
+    ann.Update(Target::Player, {{"avatar", Avatar}});
+    EXPECT_EQ(Heard(ann), "error1");
+    controls.SetMoney(ann.Id(), Price + 500);
+    Heard(ann);
+    ann.Update(Target::Player, {{"avatar", Avatar}});
+    EXPECT_EQ(Heard(ann), "player");
+    EXPECT_EQ(controls.Money(ann.Id()), 500);
+}
+
 TEST_F(TableTest, APrivateTableTakesOnlyItsGuest) {
     bob.Join();
     ann.Get("0/create", {{"bet", 200}, {"tsc", 50}, {"tf", Rules::Private}});

@@ -1,13 +1,18 @@
 #include "App/Driver/Inspection.h"
 #include "Corvane/Model/Bonus.h"
 #include "Corvane/Model/Me.h"
+#include "Game/Scenes/Theme/Kit.h"
 #include "Game/Scripts/CoinAnimation/MissionCoinAnimation.h"
 #include "Game/Scripts/CoinAnimation/PurchaseCoinAnimation.h"
 #include "Game/Scripts/Lobby/DailyBonus/DailyBonusButton.h"
 #include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
 #include "Game/Scripts/Store/StoreManager.h"
+#include "Game/Scripts/Table/Seat/Seat.h"
+#include "Game/Scripts/Table/Seat/SeatMoney.h"
 #include "Game/Scripts/Util/UI/ErrorPulse.h"
 #include "LocalServer/Economy/Catalogue.h"
+#include "Platform/Services/EventLog.h"
+#include "Platform/Services/StandIns/MeasuringStandIns.h"
 #include "Platform/Services/StandIns/PurchaseStandIn.h"
 #include "Platform/UI/Button.h"
 #include "support/TableJourney.h"
@@ -19,19 +24,24 @@ namespace {
 constexpr int64_t SmallestPack = 10'000;
 constexpr const char* SmallestProduct = "Product0/Terms/BuyButton";
 
-/// Counts the count-ups of the player's panel as they begin.
+/// Counts the count-ups of the player's panel, or of the player's seat at the table, as they begin.
 class CountUps final : public Component {
 public:
     int begun = 0;
+    std::function<bool()> isPlaying = AnyPlaying;
 
     static bool AnyPlaying() {
         const auto* panel = Scenes::Find<LobbyMeManager>();
         return panel && (panel->purchaseCoinAnimation->IsPlaying() || panel->missionCoinAnimation->IsPlaying());
     }
+    static bool SeatCounting() {
+        const auto* table = Scenes::Find<TableManager>();
+        return table && table->playerSeat->money->IsCounting();
+    }
 
 private:
     void OnFrame() override {
-        const bool playing = AnyPlaying();
+        const bool playing = isPlaying();
         begun += playing && !_playing ? 1 : 0;
         _playing = playing;
     }
@@ -49,6 +59,40 @@ protected:
 
     int64_t ServerMoney() const { return Server().Money(PlayerId()); }
 
+    CountUps& WatchSeatCountUps() {
+        CountUps& countUps = NodeNamed("PlayerSeat").Add<CountUps>();
+        countUps.isPlaying = CountUps::SeatCounting;
+        return countUps;
+    }
+
+    /// The same at the table, for the player's seat.
+    void ExpectSeatDrawsServersBalance() {
+        const auto drawn = [] { return TextOf("PlayerSeat/Sitter/Info/Money"); };
+        const auto servers = [this] { return ui::ShortChips(ServerMoney()).Format(); };
+        WaitUntil("the seat draws the server's balance",
+                  [&] { return !CountUps::SeatCounting() && drawn() == servers(); });
+        Step(2);
+        EXPECT_EQ(drawn(), servers());
+        EXPECT_EQ(Me::Player.OldMoney, ServerMoney());
+    }
+
+    /// At a table of its own, where the seat shows the player's chips.
+    void WaitAloneAtATable() {
+        SignIn();
+        Server().SetHouseJoins(false);
+        Tap("PlayNowButton");
+        WaitForScene("TableScene");
+        WaitForState("WaitingState");
+    }
+
+    /// Opens the card from the seat, its avatar picker, and taps an avatar on sale.
+    void TapAvatarOnSaleAtTheTable() {
+        Tap("PlayerSeat");
+        WaitForDialogs({"ProfileCard"});
+        Tap("ChangeAvatarButton");
+        TapAvatarOnSale();
+    }
+
     /// Once nothing counts any more, the panel draws the server's balance, and keeps drawing it.
     void ExpectDrawsServersBalance() {
         WaitUntil("the panel draws the server's balance",
@@ -61,6 +105,11 @@ protected:
     void OpenStore() {
         Tap("StoreButton");
         WaitForDialogs({"StoreManager"});
+    }
+
+    /// How many analytics events of that name were sent.
+    static long Reported(std::string_view name) {
+        return std::ranges::count(EventLog::Recent(AnalyticsStandIn::LogName), name, &EventLog::Entry::name);
     }
 
     /// The store's news of a purchase that has not failed.
@@ -112,6 +161,8 @@ TEST_F(BalanceJourneyTest, APaidPurchaseWhoseAnswerIsUnreadableCountsItsChipsUpO
     ExpectDrawsServersBalance();
     EXPECT_EQ(ServerMoney(), before + SmallestPack);
     EXPECT_EQ(countUps.begun, 1);
+    EXPECT_EQ(Reported("bw_purchase_failed"), 0) << "the chips came";
+    EXPECT_EQ(Reported("purchase"), 1);
 
     // The store still holds that payment as pending: the same pack again settles it first, then takes a new one.
     ASSERT_FALSE(PurchaseStandIn::PendingProducts().empty());
@@ -162,9 +213,10 @@ TEST_F(BalanceJourneyTest, APaymentLeftForLaterIsPendingUntilTheNextStartAndIsCr
         EXPECT_FALSE(Scenes::Find<StoreManager>()->errorPanel->IsPlaying());
 
         // The same pack again: the earlier payment is still pending, and nothing new is taken.
+        EXPECT_EQ(Reported("bw_purchase_failed"), 0);
         Step(4);
         Tap(SmallestProduct);
-        WaitUntil("the store says that the payment is pending", [] { return ShowsNotice("pending"); });
+        WaitUntil("the store says why no new payment is taken", [] { return ShowsNotice("stillPending"); });
         EXPECT_FALSE(IsVisible("PayButton"));
         EXPECT_EQ(ServerMoney(), before);
         Tap("CloseButton");
@@ -255,6 +307,73 @@ TEST_F(BalanceJourneyTest, AGiftMayNotSpendTheTablesBetButExactlyWhatIsLeftAbove
     EXPECT_FALSE(Shows(spent.Format()));
     EXPECT_EQ(ServerMoney(), Price);
     Server().SetOutgoingHook({});
+}
+
+TEST_F(BalanceJourneyTest, ChipsBoughtAtTheTableCountUpOnTheSeatOnceAndNotAgainInTheLobby) {
+    WaitAloneAtATable();
+    constexpr int64_t Few = 40;
+    Server().SetMoney(PlayerId(), Few);
+    ExpectSeatDrawsServersBalance();
+    CountUps& countUps = WatchSeatCountUps();
+
+    // Bought in the store that the card opens: the seat counts up once the store has closed.
+    TapAvatarOnSaleAtTheTable();
+    WaitForDialogs({"ProfileCard", "StoreManager"});
+    Tap(SmallestProduct);
+    Tap("PayButton");
+    WaitForDialogs({"ProfileCard"});
+    Tap("ProfileCard/Container/Panel/CloseButton");
+    WaitForDialogs({});
+    ExpectSeatDrawsServersBalance();
+    EXPECT_EQ(ServerMoney(), Few + SmallestPack);
+    EXPECT_EQ(countUps.begun, 1);
+
+    Tap("LeaveButton");
+    WaitForScene("LobbyScene");
+    CountUps& lobbyCountUps = WatchCountUps();
+    WaitForState("IdleState");
+    ExpectDrawsServersBalance();
+    EXPECT_EQ(lobbyCountUps.begun, 0) << "counted up at the table already";
+}
+
+TEST_F(BalanceJourneyTest, AnAvatarAtTheTableMayNotSpendTheBetAndARefusedOneSaysWhy) {
+    WaitAloneAtATable();
+    const int64_t bet = View().bet;
+    // The only avatars on sale at the first level.
+    const int64_t price = server::Catalogue::TermsOfAvatar(server::Catalogue::FreeAvatarCount).price;
+    const auto setMoney = [&](int64_t money) {
+        Server().SetMoney(PlayerId(), money);
+        WaitUntil("the client knows", [&] { return Me::Player.Money == money; });
+    };
+
+    setMoney(price + bet - 1);
+    TapAvatarOnSaleAtTheTable();
+    WaitForDialogs({"ProfileCard", "StoreManager"});
+    WaitForText(Text("Profile.betKept").With(bet).Format());
+    Tap("Store/Container/Panel/CloseButton");
+    WaitForDialogs({"ProfileCard"});
+    Step(2);
+    EXPECT_EQ(ServerMoney(), price + bet - 1);
+
+    // The server refuses what the client still believes affordable: the store says why.
+    setMoney(price + bet);
+    Server().SetOutgoingHook([](int, Dynamic& message) { return !message.ContainsKey("player"); });
+    Server().SetMoney(PlayerId(), price + bet - 1);
+    TapAvatarOnSale();
+    WaitForDialogs({"ProfileCard", "StoreManager"});
+    WaitForText(Text("Profile.avatarRefused").Format());
+    Server().SetOutgoingHook({});
+    Tap("Store/Container/Panel/CloseButton");
+    WaitForDialogs({"ProfileCard"});
+
+    // Exactly what is left above the bet buys it.
+    setMoney(price + bet);
+    Tap("ChangeAvatarButton");
+    TapAvatarOnSale();
+    WaitUntil("the avatar is paid for", [&] { return ServerMoney() == bet; });
+    Tap("ProfileCard/Container/Panel/CloseButton");
+    WaitForDialogs({});
+    ExpectSeatDrawsServersBalance();
 }
 
 TEST_F(BalanceJourneyTest, ATimeBonusThatIsPaidAfterItsWaitClosesItsDialogAndCountsUpOnce) {

@@ -13,10 +13,14 @@
 #include "Corvane/GameNetwork.h"
 #include "Corvane/Model/Me.h"
 #include "Game/Prelude.h"
+#include "Game/Scenes/Theme/Kit.h"
 #include "Game/Scripts/Claims/Claims.h"
 #include "Game/Scripts/CoinAnimation/MissionCoinAnimation.h"
 #include "Game/Scripts/CoinAnimation/PurchaseCoinAnimation.h"
 #include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
+#include "Game/Scripts/Table/Seat/Seat.h"
+#include "Game/Scripts/Table/Seat/SeatMoney.h"
+#include "Game/Scripts/Table/TableManager.h"
 #include "Platform/Base/Files.h"
 #include "Platform/UI/TextInput.h"
 #include "roam/Dice.h"
@@ -251,18 +255,33 @@ private:
                !Claims::MoneyWatch::AnyUnderWay();
     }
 
-    /// Once an idle lobby has rested a while, untroubled, the balance that its panel draws is the server's.
+    /// The table with no dialog open, where the player's seat shows its chips, which count no more.
+    static bool IsTableAtRest() {
+        const auto* table = Scenes::Find<TableManager>();
+        return table && inspect::DialogNames().empty() && table->playerSeat->money->GetNode().ActiveInHierarchy() &&
+               !table->playerSeat->money->IsCounting() && !Claims::MoneyWatch::AnyUnderWay();
+    }
+
+    /// The figure that the player's seat draws is the server's balance.
+    bool SeatAgrees() const {
+        const std::int64_t money = Server().Money(Server().LastPlayerId());
+        const auto seat = inspect::FindAll("PlayerSeat/Sitter/Info/Money/Amount");
+        return !seat.empty() && inspect::TextOf(*seat.front()) == ui::ShortChips(money).Format();
+    }
+
+    /// Once an idle lobby, or the table, has rested a while, untroubled, the balance drawn there is the server's.
     void CheckRest() {
         const int playerId = Server().LastPlayerId();
         const std::int64_t money = playerId == 0 ? -1 : Server().Money(playerId);
-        if (playerId == 0 || !IsIdleLobby() || !IsSettled() || !_mischief->IsCalm() || money != _restMoney) {
+        const bool lobby = IsIdleLobby() && IsSettled();
+        if (playerId == 0 || !(lobby || IsTableAtRest()) || !_mischief->IsCalm() || money != _restMoney) {
             _restSince = Now();
             _restMoney = money;
-        } else if (Now() - _restSince >= RestGrace && !BalanceAgrees() && _failure.empty()) {
-            const auto panel = inspect::FindAll("MoneyPanel/Money");
-            _failure =
-                fmt::format("the lobby has rested {:.1f} s, but its panel draws {} while the server holds {}",
-                            Now() - _restSince, panel.empty() ? "nothing" : *inspect::TextOf(*panel.front()), money);
+        } else if (Now() - _restSince >= RestGrace && !(lobby ? BalanceAgrees() : SeatAgrees()) && _failure.empty()) {
+            const auto drawn = inspect::FindAll(lobby ? "MoneyPanel/Money" : "PlayerSeat/Sitter/Info/Money/Amount");
+            _failure = fmt::format("the {} has rested {:.1f} s, but draws {} while the server holds {}",
+                                   lobby ? "lobby" : "table", Now() - _restSince,
+                                   drawn.empty() ? "nothing" : inspect::TextOf(*drawn.front()).value_or(""), money);
         }
     }
 

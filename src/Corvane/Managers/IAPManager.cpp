@@ -181,7 +181,7 @@ Task<> IAPManager::OpenPayment(BuyRef buy, std::optional<std::string> source) {
 
 Task<bool> IAPManager::SettlePending(BuyRef buy, StoreProduct product) {
     if (product.deferred) {
-        End(buy, {false, "An earlier payment of the product is still pending.", BuyResult::Deferred});
+        End(buy, {false, "An earlier payment of the product is still pending.", BuyResult::StillPending});
         co_return false;
     }
     const Outcome earlier = co_await ProcessPurchase(std::move(product));
@@ -272,7 +272,7 @@ Task<IAPManager::Outcome> IAPManager::ProcessFailedPurchase(StoreProduct product
     }
     if (reason == PurchaseFailureReason::ExistingPurchasePending) {
         // The stored transaction is the pending payment's, and stays open for it.
-        co_return Outcome{false, "An earlier payment of the product is still pending.", BuyResult::Deferred};
+        co_return Outcome{false, "An earlier payment of the product is still pending.", BuyResult::StillPending};
     }
     if (const std::int64_t transactionId = LoadTransactionId(product.id); transactionId > 0) {
         try {

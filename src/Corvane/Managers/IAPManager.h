@@ -23,6 +23,8 @@ public:
         Failed,
         /// The player pays later. The store delivers the payment at a later start, and it is credited then.
         Deferred,
+        /// An earlier payment of the product is still to be paid, so no new one was taken.
+        StillPending,
         /// Paid, but the server's answer to it was lost: it may have been credited already, and if not, the next
         /// start settles it.
         Unconfirmed,

@@ -153,7 +153,7 @@ void Gateway::OnUpdate(int playerId, const Dynamic& message) {
         if (const auto name = TextIn(message, "name")) {
             _world.profiles.Rename(playerId, *name);
         } else if (const auto avatar = LongIn(message, "avatar")) {
-            _world.shop.WearAvatar(playerId, *avatar, _world.floor.StakeOf(playerId));
+            _world.shop.WearAvatar(playerId, *avatar, BetKept(playerId));
         }
         break;
     case Target::Event:
@@ -187,9 +187,14 @@ void Gateway::OnTableMessage(int playerId, const Dynamic& message) {
     }
 }
 
-void Gateway::OnGift(Table& table, int playerId, int giftId) {
+std::int64_t Gateway::BetKept(int playerId) {
     // The table's bet stays for the match, whether or not one is under way; the client keeps it back too.
-    if (_world.shop.BuyGift(playerId, giftId, table.GetRules().bet)) {
+    const Table* table = _world.floor.TableOf(playerId);
+    return table ? table->GetRules().bet : 0;
+}
+
+void Gateway::OnGift(Table& table, int playerId, int giftId) {
+    if (_world.shop.BuyGift(playerId, giftId, BetKept(playerId))) {
         table.ShowGift(playerId, giftId);
     } else {
         _world.sessions.Send(playerId, ErrorMessage(ErrorType::Unexpected, "That gift is out of reach"));

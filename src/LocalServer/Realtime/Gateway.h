@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "LocalServer/Realtime/Protocol.h"
@@ -25,6 +26,8 @@ private:
     void OnGet(int playerId, const Dynamic& message);
     void OnUpdate(int playerId, const Dynamic& message);
     void OnTableMessage(int playerId, const Dynamic& message);
+    /// What gifts and avatars may not spend.
+    std::int64_t BetKept(int playerId);
     /// Charges for the gift and shows it, or tells the giver that it is out of reach.
     void OnGift(Table& table, int playerId, int giftId);
     void OnPlayerEvent(int playerId, const Dynamic& message);

@@ -9,6 +9,7 @@
 #include "Game/Scripts/Lobby/LobbyManager.h"
 #include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
 #include "Game/Scripts/StateMachine/DialogBase.h"
+#include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Util/UI/ErrorPulse.h"
 
 namespace Claims {
@@ -31,22 +32,31 @@ std::weak_ptr<const Order> pendingOrder;
 
 using BuyResult = IAPManager::BuyResult;
 
+std::string SourceOf(const Order& order) {
+    return order.shop == Shop::Store ? "store" : "lobby_offer";
+}
+
+void ReportPaid(const Order& order) {
+    using ItemId = AnalyticEvents::ItemId;
+    AnalyticEvents::PurchaseSuccess(order.price, order.productId, SourceOf(order));
+    AnalyticEvents::Source(AnalyticEvents::ItemType::IAP,
+                           order.shop == Shop::Store ? ItemId::StoreProduct : ItemId::OfferProduct, order.price);
+}
+
 Task<BuyResult> Pay(Order order) {
     const bool inStore = order.shop == Shop::Store;
-    const std::string source = inStore ? "store" : "lobby_offer";
+    const std::string source = SourceOf(order);
     AnalyticEvents::PurchaseInitiate(source, order.productId);
     if (inStore) {
         co_await Delay(StorePause);
     }
     const BuyResult result = co_await IAPManager::Buy(order.productId);
-    if (result != BuyResult::Completed) {
+    // A payment left for later, or one whose answer was lost, has not failed: it is reported once its chips are seen.
+    if (result == BuyResult::Failed) {
         AnalyticEvents::PurchaseFailed(source, order.productId, UnknownFailure);
-        co_return result;
+    } else if (result == BuyResult::Completed) {
+        ReportPaid(order);
     }
-    using ItemId = AnalyticEvents::ItemId;
-    AnalyticEvents::PurchaseSuccess(order.price, order.productId, source);
-    AnalyticEvents::Source(AnalyticEvents::ItemType::IAP, inStore ? ItemId::StoreProduct : ItemId::OfferProduct,
-                           order.price);
     co_return result;
 }
 
@@ -58,7 +68,10 @@ void Tell(const Order& order, BuyResult result) {
     if (result == BuyResult::Failed) {
         order.errorPanel->Play(ErrorHold);
     } else if (order.noticePanel) {
-        order.noticePanel->Play(Text(result == BuyResult::Deferred ? "Store.pending" : "Store.onTheWay"), NoticeHold);
+        const char* news = result == BuyResult::Deferred       ? "Store.pending"
+                           : result == BuyResult::StillPending ? "Store.stillPending"
+                                                               : "Store.onTheWay";
+        order.noticePanel->Play(Text(news), NoticeHold);
     }
 }
 
@@ -82,6 +95,8 @@ void MoneyWatch::Stop() {
         --_underWay;
         if (auto* panel = Scenes::Find<LobbyMeManager>()) {
             panel->Reconcile();
+        } else if (auto* table = Scenes::Find<TableManager>()) {
+            table->ShowOwnMoney();
         }
     }
 }
@@ -122,6 +137,9 @@ Task<bool> Purchase(Order order) {
     const bool paid = result == BuyResult::Completed || result == BuyResult::Unconfirmed;
     const bool arrived = paid && co_await watch.Changed();
     if (arrived) {
+        if (result == BuyResult::Unconfirmed) {
+            ReportPaid(order);
+        }
         Settle(order.dialog, watch);
     }
     watch.Stop();

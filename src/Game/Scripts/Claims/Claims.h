@@ -19,7 +19,8 @@ inline constexpr const char* AdZone = "Ad";
 
 /// Begun right before a request, it waits for the change of the balance that the request makes: a difference that
 /// was there already, such as a forfeit that no scene has shown yet, does not count. While any watch is under way
-/// the player's panel leaves the balance alone; what is left when the last one ends is counted up at rest.
+/// the player's panel, or seat at the table, leaves the balance alone; what is left when the last one ends is
+/// counted up at rest.
 class MoneyWatch {
 public:
     MoneyWatch();

@@ -221,6 +221,9 @@ void LobbyManager::OnError(const GameNetworkError& error) {
     if (error.Type == GameNetwork::ErrMonthlyLimit && profileCard) {
         profileCard->OnErrorMonthlyLimit();
     }
+    if (error.Type == GameNetwork::ErrUnexpected && profileCard) {
+        profileCard->OnRefused();
+    }
     if (LobbyStateBase* state = CurrentState()) {
         state->OnError(error);
     }

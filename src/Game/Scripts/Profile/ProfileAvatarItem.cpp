@@ -6,6 +6,7 @@
 #include "Game/Scripts/Lobby/Settings/FacebookLink.h"
 #include "Game/Scripts/Profile/ProfileCard.h"
 #include "Game/Scripts/Store/StoreManager.h"
+#include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Util/Avatar.h"
 #include "Game/Scripts/Util/Locale.h"
 #include "Platform/UI/Button.h"
@@ -32,9 +33,11 @@ void ProfileAvatarItem::Refresh(const Avatars::Avatar& entry, ProfileCard& profi
 }
 
 void ProfileAvatarItem::SubmitAvatar() {
-    if (IsForSale()) {
-        if (Me::Player.Money < _avatarItem.Money) {
-            StoreManager::Show("avatar");
+    const bool buying = IsForSale();
+    if (buying) {
+        if (TableManager::SpendableChips() < _avatarItem.Money) {
+            const std::int64_t bet = TableManager::BetKept();
+            StoreManager::Show("avatar", bet > 0 ? std::optional(Text("Profile.betKept").With(bet)) : std::nullopt);
             return;
         }
         Api::ClearAvatarCache();
@@ -43,7 +46,11 @@ void ProfileAvatarItem::SubmitAvatar() {
         AnalyticEvents::Sink(AnalyticEvents::ItemType::GameItem, AnalyticEvents::ItemId::Avatar, _avatarItem.Money);
         AnalyticEvents::AvatarSelect(_avatarItem.AvatarId, _avatarItem.Money);
     }
-    _profileCard->SubmitAvatar(_avatarItem.AvatarId);
+    if (buying) {
+        _profileCard->BuyAvatar(_avatarItem.AvatarId);
+    } else {
+        _profileCard->SubmitAvatar(_avatarItem.AvatarId);
+    }
     _profileCard->CloseAvatarPanel();
 }
 

@@ -8,6 +8,7 @@
 #include "Corvane/Util/Utf8.h"
 #include "Game/Scripts/Lobby/Settings/FacebookLink.h"
 #include "Game/Scripts/Profile/ProfileAvatarItem.h"
+#include "Game/Scripts/Store/StoreManager.h"
 #include "Game/Scripts/Util/Avatar.h"
 #include "Game/Scripts/Util/Locale.h"
 #include "Game/Scripts/Util/UI/CopyFeedback.h"
@@ -239,6 +240,17 @@ void ProfileCard::SubmitAvatar(std::int64_t newID) {
     RequestChange("avatar", newID);
 }
 
+void ProfileCard::BuyAvatar(std::int64_t newID) {
+    _avatarBought = newID;
+    SubmitAvatar(newID);
+}
+
+void ProfileCard::OnRefused() {
+    if (std::exchange(_avatarBought, 0) != 0) {
+        StoreManager::Show("avatar", Text("Profile.avatarRefused"));
+    }
+}
+
 void ProfileCard::FacebookConnect() {
     FacebookLink::Connect(*this, loader);
 }
@@ -257,6 +269,9 @@ Task<> ProfileCard::WaitForResponse() {
 }
 
 void ProfileCard::OnSuccess() {
+    if (_avatarBought == Me::Player.AvatarId) {
+        _avatarBought = 0;
+    }
     if (ShowsOwnProfile()) {
         UpdateProfile();
     }

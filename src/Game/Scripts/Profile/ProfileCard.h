@@ -82,6 +82,8 @@ public:
     /// The server has updated the own player.
     void OnSuccess();
     void OnErrorMonthlyLimit();
+    /// The server has refused something; when that is the avatar being bought, the player is told why.
+    void OnRefused();
     void OnUpdateFriend(const Friends::Friend& player);
 
     void EditNick();
@@ -91,6 +93,8 @@ public:
     Task<> ShowAvatarPanel();
     void CloseAvatarPanel();
     void SubmitAvatar(std::int64_t newID);
+    /// The same for an avatar that is paid for, which the server may still refuse.
+    void BuyAvatar(std::int64_t newID);
 
     void FriendRequestSend();
     void FriendRequestAccept();
@@ -128,6 +132,8 @@ private:
     CancellationSource _apiCts;
     CancellationSource _responseCts;
     bool _awaitingResponse = false;
+    /// The avatar bought and not yet worn; 0 is none.
+    std::int64_t _avatarBought = 0;
     bool _backgroundHidden = false;
     Sequence _slide;
 };

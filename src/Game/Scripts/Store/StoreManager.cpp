@@ -7,7 +7,6 @@
 #include "Game/Scripts/Claims/Claims.h"
 #include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
 #include "Game/Scripts/Store/StoreItem.h"
-#include "Game/Scripts/Table/TableManager.h"
 #include "Game/Scripts/Util/UI/ErrorPulse.h"
 
 namespace {
@@ -15,11 +14,8 @@ namespace {
 /// Seconds that the reason for opening the store stays on screen.
 constexpr float WhyHold = 4;
 
-/// At the table nothing else acknowledges the new balance.
 Task<> BuyChips(Claims::Order order) {
-    if (co_await Claims::Purchase(std::move(order))) {
-        TableManager::OnPurchaseSuccess();
-    }
+    co_await Claims::Purchase(std::move(order));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Corvane/Model/Lobbies.h"
 #include "Corvane/Model/Me.h"
 #include "Corvane/SocialNetwork.h"
+#include "Game/Scripts/Claims/Claims.h"
 #include "Game/Scripts/Missions/MissionNotification.h"
 #include "Game/Scripts/Profile/ProfileCard.h"
 #include "Game/Scripts/SceneLoader/SceneLoader.h"
@@ -329,6 +330,20 @@ void TableManager::OnUpdateSeat(int playerId, const Dynamic& changes) {
     }
     seat.Player->Nick = changes.ToString("name").value_or(seat.Player->Nick);
     seat.RefreshSitter();
+    if (playerId == Me::Player.Id) {
+        ShowOwnMoney();
+    } else {
+        seat.UpdateMoney(false);
+    }
+}
+
+void TableManager::ShowOwnMoney() {
+    // A claim or purchase under way shows its chips once its dialog has gone, when its watch ends.
+    if (playerSeat && !Claims::MoneyWatch::AnyUnderWay()) {
+        playerSeat->UpdateMoney(false);
+        // The seat counts a rise up, so nothing is left for the lobby to count again.
+        AcknowledgeMoney();
+    }
 }
 
 void TableManager::OnTableChat(int senderId, const std::string& stickerId) {
@@ -366,8 +381,13 @@ void TableManager::OnError(const GameNetworkError& error) {
         }
     } else if (error.Type == GameNetwork::ErrMonthlyLimit && profileCard) {
         profileCard->OnErrorMonthlyLimit();
-    } else if (auto* gifts = Scenes::Find<StickerNGifts>(); error.Type == GameNetwork::ErrUnexpected && gifts) {
-        gifts->OnRefused();
+    } else if (error.Type == GameNetwork::ErrUnexpected) {
+        if (auto* gifts = Scenes::Find<StickerNGifts>()) {
+            gifts->OnRefused();
+        }
+        if (profileCard) {
+            profileCard->OnRefused();
+        }
     }
 }
 
@@ -445,8 +465,12 @@ void TableManager::RushTimeOver() {
     }
 }
 
-void TableManager::OnPurchaseSuccess() {
-    AcknowledgeMoney();
+std::int64_t TableManager::BetKept() {
+    return _instance ? std::max<std::int64_t>(_instance->uiLayer->tableBet, 0) : 0;
+}
+
+std::int64_t TableManager::SpendableChips() {
+    return Me::Player.Money - BetKept();
 }
 
 void TableManager::PublishPresence(int opponentId) const {

@@ -89,6 +89,8 @@ public:
     void OnStandUp();
     void OnRivalLeft();
     void OnUpdateSeat(int playerId, const Dynamic& changes);
+    /// Has the player's seat draw the balance, unless a claim or purchase is still under way.
+    void ShowOwnMoney();
     void OnTableChat(int senderId, const std::string& stickerId);
     void OnReceiveGift(int senderId, int giftId);
     void OnInvitablePlayersReceived(Friends::FriendList players) const;
@@ -112,8 +114,10 @@ public:
     /// Leaves, running `command` behind the curtain.
     static void GotoExitState(Callback<> command);
     static void RushTimeOver();
-    /// Acknowledges the player's money, so that the lobby does not count it up again. Works in any scene.
-    static void OnPurchaseSuccess();
+    /// The table's bet, which stays for the match as the server keeps it back: 0 away from a table.
+    static std::int64_t BetKept();
+    /// What a gift or an avatar may cost here.
+    static std::int64_t SpendableChips();
 
 private:
     void OnCreate() override;

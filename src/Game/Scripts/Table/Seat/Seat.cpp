@@ -76,6 +76,7 @@ void Seat::Refresh(bool force) {
 void Seat::SetData() {
     if (Player) {
         RefreshSitter();
+        UpdateMoney(true);
         UpdateScore(true);
     }
 }
@@ -85,7 +86,6 @@ void Seat::RefreshSitter() {
         return;
     }
     nickLabel->SetLiteral(Player->Nick);
-    UpdateMoney(true);
     levelLabel->SetLiteral(std::to_string(Player->Level));
     avatar->SetId(Player->AvatarId);
 }

@@ -58,10 +58,12 @@ public:
     /// Shows `Player`, who without `force` is greeted with a pulse.
     void Refresh(bool force);
     void SetData();
-    /// Nick, chips, level and picture, but not the score, which the end of a hand brings in with its points.
+    /// Nick, level and picture, but not the chips, which count up, nor the score, which the end of a hand brings in
+    /// with its points.
     void RefreshSitter();
     void StandUpAnimation() {}
     void SitDownAnimation();
+    /// Without `force`, a rise counts up.
     void UpdateMoney(bool force);
     void UpdateScore(bool force);
     void ShowScore();

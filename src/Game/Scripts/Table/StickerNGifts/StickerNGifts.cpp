@@ -105,8 +105,8 @@ void StickerNGifts::SendGift(int index, Gifts::Gift gift) {
     if (!opponent || opponent->Id == 0) {
         return;
     }
-    const std::int64_t bet = tableManager->uiLayer->tableBet;
-    if (SpendableChips(bet) < gift.Price) {
+    const std::int64_t bet = TableManager::BetKept();
+    if (TableManager::SpendableChips() < gift.Price) {
         StoreManager::Show(std::string(StoreSource),
                            bet > 0 ? std::optional(Text("Emotes.betKept").With(bet)) : std::nullopt);
     } else {
@@ -124,10 +124,6 @@ void StickerNGifts::OnRefused() {
     if (std::exchange(_giftAwaited, false)) {
         StoreManager::Show(std::string(StoreSource), Text("Emotes.refused"));
     }
-}
-
-std::int64_t StickerNGifts::SpendableChips(std::int64_t tableBet) {
-    return Me::Player.Money - std::max<std::int64_t>(tableBet, 0);
 }
 
 void StickerNGifts::OnOwnGiftShown(int giftId) {

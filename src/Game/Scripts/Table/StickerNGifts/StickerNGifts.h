@@ -69,8 +69,6 @@ public:
     void OnOwnGiftShown(int giftId);
     /// The server has refused something; when that is the gift just sent, the player is told why.
     void OnRefused();
-    /// What a gift may cost: the bet of the table stays for the match, as the server keeps it back too.
-    static std::int64_t SpendableChips(std::int64_t tableBet);
 
 private:
     /// The catalogue as last shown, for the prices.
