@@ -40,7 +40,7 @@ protected:
             auto& avatar = node.AddChild("Row").Add<Avatar>();
             avatar.avatarImage = avatar.GetNode().Add<Image>();
             avatar.defaultSprite = fallback;
-            avatar.baseAtlas = art::AvatarSquare;
+            avatar.baseAtlas = {art::LoadAvatarAtlas, art::AvatarPicture};
             list.rows.push_back(&avatar);
         }
         for (int row = 0; row < RowsPerList; ++row) {
@@ -132,10 +132,17 @@ TEST_F(AvatarJourney, BuiltInAndDownloadedFacesShowTheirSquaresOfOneAtlas) {
     EXPECT_EQ(atlas->width, CacheManager::SlotsPerRow * CacheManager::SlotPixels);
     EXPECT_EQ(atlas->height, CacheManager::SlotSize / CacheManager::SlotsPerRow * CacheManager::SlotPixels);
 
-    // Avatar 13 is the fourth of the second row, and the slots of the built-in avatars that nobody asked for are blank.
+    // The atlas that the build made holds every built-in avatar as it is painted here, avatar 13 as the fourth of the
+    // second row; the last slot, which no download has reached, is blank.
+    const Bitmap painted = art::PaintAvatarAtlas();
+    for (int slot = 0; slot < Avatar::BuiltInCount; ++slot) {
+        EXPECT_EQ(SquareOf(*atlas, slot).pixels, SquareOf(painted, slot).pixels) << slot;
+    }
     const Bitmap builtIn = SquareOf(*atlas, 13);
-    EXPECT_EQ(builtIn.pixels, art::AvatarSquare(13).pixels);
-    EXPECT_EQ(SquareOf(*atlas, 12).pixels, std::vector<uint8_t>(200 * 200 * 4));
+    EXPECT_EQ(SquareOf(*atlas, CacheManager::SlotSize - 1).pixels, std::vector<uint8_t>(200 * 200 * 4));
+    // Larger than its slot, a built-in avatar is drawn from its vector art.
+    EXPECT_EQ(Avatar::Manager().Find(13)->Sprite.ToBitmap(233, 233).pixels,
+              art::AvatarPicture(13).ToBitmap(233, 233).pixels);
     for (const Avatar* row : list.rows) {
         const CacheManager::CacheItem& item = *Avatar::Manager().Find(row->Id());
         const Bitmap square = SquareOf(*atlas, item.Slot);

@@ -7,6 +7,7 @@
 #include "Corvane/GameConfiguration.h"
 #include "Game/Scenes/GameScenes.h"
 #include "Game/Scenes/Services/ServiceSheets.h"
+#include "Game/Scenes/Theme/AvatarArt.h"
 #include "Game/Scripts/Util/LocaleFormatters.h"
 #include "Platform/Base/Files.h"
 #include "Platform/Core/Application.h"
@@ -58,6 +59,8 @@ Client::~Client() {
 void Client::Start() {
     RegisterLocaleFormatters();
     RegisterGameScenes();
+    // Ready long before the lobby first shows a player's picture.
+    art::PreloadAvatarAtlas();
     ServiceSheets::Install();
     if (_options.debug) {
         BrinSr::Create();

@@ -53,7 +53,7 @@ ArtCache::ArtCache(std::filesystem::path directory) : _directory(std::move(direc
 }
 
 std::optional<Raster> ArtCache::Rasterize(const Picture& picture, PixelSize size) {
-    const std::optional<uint64_t> key = picture.CacheKey();
+    const std::optional<uint64_t> key = picture.CacheKey(size);
     if (!key || _directory.empty()) {
         return picture.Rasterize(size);
     }

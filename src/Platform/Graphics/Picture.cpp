@@ -78,7 +78,7 @@ public:
         return raster;
     }
 
-    std::optional<uint64_t> CacheKey() const override { return std::hash<std::string>{}(_svg); }
+    std::optional<uint64_t> CacheKey(PixelSize /*pixels*/) const override { return std::hash<std::string>{}(_svg); }
 
 private:
     std::string _svg;
@@ -86,19 +86,40 @@ private:
 
 class BitmapPicture final : public Picture {
 public:
-    BitmapPicture(std::string pictureName, Bitmap bitmap)
-        : Picture(std::move(pictureName), Vec2(bitmap.width, bitmap.height)), _bitmap(std::move(bitmap)) {
+    BitmapPicture(std::string pictureName, Bitmap bitmap, std::shared_ptr<Picture> larger)
+        : Picture(std::move(pictureName), Vec2(bitmap.width, bitmap.height)),
+          _bitmap(std::move(bitmap)),
+          _larger(std::move(larger)) {
         broken = _bitmap.IsEmpty();
     }
 
     std::optional<Raster> Rasterize(PixelSize pixels) const override {
+        if (Enlarges(pixels)) {
+            if (auto raster = _larger->Rasterize(pixels)) {
+                return raster;
+            }
+        }
         return Raster::FromBitmap(_bitmap.Resized(pixels.x, pixels.y));
     }
 
-    std::optional<PixelSize> FullDetail() const override { return PixelSize(_bitmap.width, _bitmap.height); }
+    /// Named after the art that it was painted from, so that its resized pixels are not made again at each start.
+    std::optional<uint64_t> CacheKey(PixelSize pixels) const override {
+        constexpr uint64_t Resized = 0x9e3779b97f4a7c15u;
+        const std::optional<uint64_t> key = _larger && !_larger->broken ? _larger->CacheKey(pixels) : std::nullopt;
+        return key && !Enlarges(pixels) ? std::optional(*key ^ Resized) : key;
+    }
+
+    std::optional<PixelSize> FullDetail() const override {
+        return _larger && !_larger->broken ? _larger->FullDetail() : PixelSize(_bitmap.width, _bitmap.height);
+    }
 
 private:
+    bool Enlarges(PixelSize pixels) const {
+        return _larger && !_larger->broken && (pixels.x > _bitmap.width || pixels.y > _bitmap.height);
+    }
+
     Bitmap _bitmap;
+    std::shared_ptr<Picture> _larger;
 };
 
 class SymbolPicture final : public Picture {
@@ -144,8 +165,8 @@ std::shared_ptr<Picture> MakeSvgPicture(std::string name, std::optional<std::str
     return picture;
 }
 
-std::shared_ptr<Picture> MakeBitmapPicture(std::string name, Bitmap bitmap) {
-    return std::make_shared<BitmapPicture>(std::move(name), std::move(bitmap));
+std::shared_ptr<Picture> MakeBitmapPicture(std::string name, Bitmap bitmap, std::shared_ptr<Picture> larger) {
+    return std::make_shared<BitmapPicture>(std::move(name), std::move(bitmap), std::move(larger));
 }
 
 std::shared_ptr<Picture> MakeSymbolPicture(std::string symbol, const char* font, float side) {

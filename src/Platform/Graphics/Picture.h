@@ -17,8 +17,8 @@ struct Picture {
 
     /// Nothing, after a log line, when the picture turns out to be broken.
     virtual std::optional<Raster> Rasterize(PixelSize pixels) const = 0;
-    /// Names the content in the disk cache. Pictures that are quick to make have none.
-    virtual std::optional<uint64_t> CacheKey() const { return std::nullopt; }
+    /// Names the content at a size in the disk cache. What is quick to make has none.
+    virtual std::optional<uint64_t> CacheKey(PixelSize /*pixels*/) const { return std::nullopt; }
     /// More pixels than this add no detail.
     virtual std::optional<PixelSize> FullDetail() const { return std::nullopt; }
 
@@ -31,7 +31,9 @@ struct Picture {
 
 /// Without text, the picture is missing.
 std::shared_ptr<Picture> MakeSvgPicture(std::string name, std::optional<std::string> svg);
-std::shared_ptr<Picture> MakeBitmapPicture(std::string name, Bitmap bitmap);
+/// `larger`, when given, is the art that the bitmap was painted from: it is rasterised in place of the bitmap at sizes
+/// that would enlarge it, and names the bitmap's rasters in the disk cache.
+std::shared_ptr<Picture> MakeBitmapPicture(std::string name, Bitmap bitmap, std::shared_ptr<Picture> larger = nullptr);
 /// One symbol of a font, white unless it has colours of its own, centred in a square.
 std::shared_ptr<Picture> MakeSymbolPicture(std::string symbol, const char* font, float side);
 

@@ -72,8 +72,8 @@ Sprite Sprite::FromSvg(std::string name, std::string svg) {
     return Sprite(texts.Get(svg, [&] { return detail::MakeSvgPicture(std::move(name), svg); }));
 }
 
-Sprite Sprite::FromBitmap(std::string name, Bitmap bitmap) {
-    return Sprite(detail::MakeBitmapPicture(std::move(name), std::move(bitmap)));
+Sprite Sprite::FromBitmap(std::string name, Bitmap bitmap, const Sprite& larger) {
+    return Sprite(detail::MakeBitmapPicture(std::move(name), std::move(bitmap), larger._picture));
 }
 
 Sprite Sprite::Icon(std::string_view name) {

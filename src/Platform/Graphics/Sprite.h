@@ -27,7 +27,10 @@ public:
     static Sprite FromFile(std::string name, const std::filesystem::path& file);
     /// SVG text, which can reach no file or address. The same text gives the same sprite.
     static Sprite FromSvg(std::string name, std::string svg);
-    static Sprite FromBitmap(std::string name, Bitmap bitmap);
+    /// `larger`, when given, is the vector art that the bitmap was painted from. It is drawn in the bitmap's place at
+    /// sizes that would enlarge the bitmap, so that they stay sharp, and the bitmap's rasters are kept on disk under
+    /// its name.
+    static Sprite FromBitmap(std::string name, Bitmap bitmap, const Sprite& larger = {});
     /// A white glyph of the installed icon font, 48 units square, by its ligature name: "settings", "close".
     static Sprite Icon(std::string_view name);
     /// One emoji of the installed colour font, 128 units square.

@@ -55,6 +55,29 @@ TEST(SpriteTest, GivesItsPixelsWithStraightAlpha) {
     EXPECT_TRUE(Sprite().ToBitmap(4, 4).IsEmpty());
 }
 
+TEST(SpriteTest, ABitmapIsEnlargedFromTheArtThatItWasPaintedFrom) {
+    const auto firstPixel = [](const Bitmap& bitmap) {
+        return std::vector<uint8_t>(bitmap.pixels.begin(), bitmap.pixels.begin() + 4);
+    };
+    const std::vector<uint8_t> red{255, 0, 0, 255};
+    const std::vector<uint8_t> blue{0, 0, 255, 255};
+    const Bitmap small{2, 2, {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255}};
+    const Sprite art =
+        Sprite::FromSvg("blue", R"(<svg width="2" height="2"><rect width="2" height="2" fill="#00f"/></svg>)");
+    const Sprite broken = Sprite::FromSvg("broken", "<svg/>");
+    const LogCapture log;
+    const struct {
+        Sprite larger;
+        int side;
+        std::vector<uint8_t> pixel;
+    } cases[] = {{art, 1, red}, {art, 2, red}, {art, 3, blue}, {art, 40, blue}, {broken, 3, red}, {{}, 3, red}};
+    for (const auto& [larger, side, pixel] : cases) {
+        const Bitmap drawn = Sprite::FromBitmap("small", small, larger).ToBitmap(side, side);
+        EXPECT_EQ(drawn.width, side);
+        EXPECT_EQ(firstPixel(drawn), pixel) << larger.Name() << " at " << side;
+    }
+}
+
 TEST(BitmapTest, DecodingTakesWholePicturesAndLogsTheRest) {
     const Bitmap picture{2, 1, {1, 2, 3, 4, 250, 251, 252, 253}};
     const std::string png = picture.EncodePng();

@@ -1,11 +1,14 @@
 #include "Game/Scenes/Theme/AvatarArt.h"
 
 #include <array>
+#include <future>
 #include <string_view>
 
 #include <fmt/format.h>
 
 #include "Game/Scenes/Theme/SvgParts.h"
+#include "Platform/Base/Files.h"
+#include "Platform/Base/Log.h"
 
 namespace art {
 namespace {
@@ -53,6 +56,21 @@ auto Pick(const Table& table, int index) {
     return table[static_cast<std::size_t>(index) % table.size()];
 }
 
+/// Nothing when the file is missing or is no atlas. Safe on any thread.
+std::optional<engine::Bitmap> ReadAtlas() {
+    const std::optional<std::string> bytes = engine::Files::Read(AvatarAtlasFile());
+    std::optional<engine::Bitmap> atlas = bytes ? engine::Bitmap::Decode(*bytes) : std::nullopt;
+    if (atlas && atlas->width == AtlasSquares * AvatarSize && atlas->height == AtlasSquares * AvatarSize) {
+        return atlas;
+    }
+    return std::nullopt;
+}
+
+std::future<std::optional<engine::Bitmap>>& Preloaded() {
+    static std::future<std::optional<engine::Bitmap>> atlas;
+    return atlas;
+}
+
 } // namespace
 
 std::string AvatarSvg(int index) {
@@ -82,8 +100,37 @@ engine::Sprite AvatarPicture(int index) {
     return engine::Sprite::FromSvg(fmt::format("avatars/{}", index), AvatarSvg(index));
 }
 
-engine::Bitmap AvatarSquare(int index) {
-    return AvatarPicture(index).ToBitmap(AvatarSize, AvatarSize);
+engine::Bitmap PaintAvatarAtlas() {
+    constexpr int Side = AtlasSquares * AvatarSize;
+    engine::Bitmap atlas{Side, Side, std::vector<uint8_t>(static_cast<size_t>(Side) * Side * 4)};
+    for (int index = 0; index < AvatarCount; ++index) {
+        atlas.Paste(AvatarPicture(index).ToBitmap(AvatarSize, AvatarSize), index % AtlasSquares * AvatarSize,
+                    index / AtlasSquares * AvatarSize);
+    }
+    return atlas;
+}
+
+std::filesystem::path AvatarAtlasFile() {
+    return engine::Files::ProgramDirectory() / "art" / "avatars.png";
+}
+
+void PreloadAvatarAtlas() {
+    // Once for the process, as the avatar cache, which takes it, is.
+    static bool started = false;
+    if (!std::exchange(started, true)) {
+        Preloaded() = std::async(std::launch::async, ReadAtlas);
+    }
+}
+
+engine::Bitmap LoadAvatarAtlas() {
+    std::optional<engine::Bitmap> atlas = Preloaded().valid() ? Preloaded().get() : ReadAtlas();
+    if (atlas) {
+        return std::move(*atlas);
+    }
+    // Painting uses the shared picture library, so it happens here on the main thread.
+    engine::Log::Error("The avatars' atlas {} is missing or broken; the avatars are painted instead",
+                       AvatarAtlasFile().string());
+    return PaintAvatarAtlas();
 }
 
 } // namespace art

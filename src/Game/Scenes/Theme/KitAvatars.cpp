@@ -9,13 +9,14 @@ namespace {
 
 static_assert(art::AvatarCount == Avatar::BuiltInCount);
 static_assert(art::AvatarSize == CacheManager::SlotPixels);
+static_assert(art::AtlasSquares == CacheManager::SlotsPerRow && art::AtlasSquares == CacheManager::SlotRows);
 
 /// Of the diameter.
 constexpr float RimThickness = 0.05f;
 
 Avatar& AddScript(Node& node) {
     auto& avatar = node.Add<Avatar>();
-    avatar.baseAtlas = art::AvatarSquare;
+    avatar.baseAtlas = {art::LoadAvatarAtlas, art::AvatarPicture};
     avatar.defaultSprite = Sprite::Load("avatars/default");
     return avatar;
 }

@@ -19,7 +19,7 @@ public:
     static CacheManager& Manager();
 
     /// Where the cache finds the built-in pictures; needed by every avatar that may show one.
-    CacheManager::Atlas baseAtlas = nullptr;
+    CacheManager::Atlas baseAtlas;
     /// Shown while a picture is on its way, and when there is none.
     Sprite defaultSprite;
     // Each of these three is optional.

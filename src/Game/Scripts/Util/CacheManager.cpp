@@ -20,16 +20,14 @@ CacheManager::CacheManager(int initialAvatarSize) : _initialAvatarSize(initialAv
 
 Task<Sprite> CacheManager::Get(int64_t id, Atlas baseAtlas) {
     if (!_atlas) {
-        _atlas = Bitmap{SlotsPerRow * SlotPixels, SlotRows * SlotPixels, {}};
-        _atlas->pixels.resize(static_cast<size_t>(_atlas->width) * static_cast<size_t>(_atlas->height) * 4);
+        _base = baseAtlas;
+        _atlas = MakeAtlas(baseAtlas);
     }
     if (_cache.contains(id)) {
         co_return Share(id);
     }
     if (id >= 0 && id < _initialAvatarSize) {
-        const int slot = static_cast<int>(id);
-        CopyIntoSlot(baseAtlas(slot), slot);
-        co_return Store(id, slot);
+        co_return Store(id, static_cast<int>(id));
     }
     if (id <= LastReservedId) {
         co_return {};
@@ -82,6 +80,16 @@ const CacheManager::CacheItem* CacheManager::Find(int64_t id) const {
     return found == _cache.end() ? nullptr : &found->second;
 }
 
+Bitmap CacheManager::MakeAtlas(Atlas baseAtlas) {
+    constexpr int Width = SlotsPerRow * SlotPixels;
+    constexpr int Height = SlotRows * SlotPixels;
+    Bitmap atlas{Width, Height, std::vector<uint8_t>(static_cast<size_t>(Width) * Height * 4)};
+    if (baseAtlas.pixels) {
+        atlas.Paste(baseAtlas.pixels(), 0, 0);
+    }
+    return atlas;
+}
+
 Task<std::optional<Bitmap>> CacheManager::GetFbImage(int64_t id) {
     const GameConfiguration& configuration = Corvane::Configuration();
     const std::string root = configuration.pictureHost.empty() ? configuration.ApiUrl()
@@ -92,8 +100,9 @@ Task<std::optional<Bitmap>> CacheManager::GetFbImage(int64_t id) {
 
 Sprite CacheManager::CreateSprite(int slot, int64_t id) const {
     const glm::ivec2 corner = CornerOf(slot);
-    return Sprite::FromBitmap(fmt::format("avatar:{}", id),
-                              _atlas->Cropped(corner.x, corner.y, SlotPixels, SlotPixels));
+    const bool builtIn = slot < _initialAvatarSize && _base.original;
+    return Sprite::FromBitmap(fmt::format("avatar:{}", id), _atlas->Cropped(corner.x, corner.y, SlotPixels, SlotPixels),
+                              builtIn ? _base.original(slot) : Sprite());
 }
 
 void CacheManager::CopyIntoSlot(const Bitmap& picture, int slot) {

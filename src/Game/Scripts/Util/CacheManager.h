@@ -12,9 +12,14 @@
 /// are counted, and a downloaded picture that nobody holds gives up its slot when slots run short.
 class CacheManager {
 public:
-    /// The square of a built-in picture's slot in the atlas that the scene gives, `SlotPixels` on each side. A slot
-    /// is copied from there when its picture is first asked for, as painting them all at once is slow.
-    using Atlas = Bitmap (*)(int slot);
+    /// The built-in pictures, as the scene gives them. Only the first request's are used.
+    struct Atlas {
+        /// The atlas that holds them, in the layout of the cache's own, which starts as its copy.
+        Bitmap (*pixels)() = nullptr;
+        /// Optional: the art that a slot was painted from, drawn in its place where the slot would be enlarged.
+        /// It also names the slot's rasters in the disk cache.
+        Sprite (*original)(int slot) = nullptr;
+    };
 
     static constexpr int SlotSize = 100;
     static constexpr size_t SlotCleanThreshold = 4;
@@ -45,6 +50,8 @@ public:
     const Bitmap* AtlasPixels() const { return _atlas ? &*_atlas : nullptr; }
 
 private:
+    /// Blank where the base atlas gives nothing.
+    static Bitmap MakeAtlas(Atlas baseAtlas);
     static Task<std::optional<Bitmap>> GetFbImage(int64_t id);
     /// The picture in one slot of the atlas, named after the avatar that it shows.
     Sprite CreateSprite(int slot, int64_t id) const;
@@ -55,6 +62,7 @@ private:
 
     int _initialAvatarSize;
     std::optional<Bitmap> _atlas;
+    Atlas _base;
     std::map<int64_t, CacheItem> _cache;
     std::deque<int> _emptySlots;
 };
