@@ -241,7 +241,7 @@ TEST_F(FriendsJourney, AChatKeepsWhatIsTypedAndItsDaysAndSurvivesAFailedSend) {
     EXPECT_FALSE(IsVisible("ChatButton/Badge"));
 }
 
-TEST_F(FriendsJourney, EscapeLeavesTheFieldThenTheDeletePromptThenTheChatAndEnterDeletes) {
+TEST_F(FriendsJourney, EscapeLeavesTheFieldThenTheDeletePromptThenTheChatAndEnterKeepsTheMessages) {
     SignInWithBob();
     BecomeFriendsWithBob();
     bob->Post("msg", {{"p", bob->Id()}, {"a", "nm"}, {"t", Me::Player.Id}, {"m", "Morning!"}});
@@ -264,7 +264,12 @@ TEST_F(FriendsJourney, EscapeLeavesTheFieldThenTheDeletePromptThenTheChatAndEnte
     Tap("DeleteButton");
     WaitUntil("the prompt asks", [] { return CanTap("DeleteChatButton"); });
     Press("Enter");
+    WaitUntil("the prompt goes", [] { return !CanTap("DeleteChatButton"); });
+    EXPECT_TRUE(Shows("Morning!")) << "Enter takes the safe answer";
+    Tap("DeleteButton");
+    Tap("DeleteChatButton");
     WaitForText("No messages yet");
+    WaitUntil("the prompt goes", [] { return !CanTap("DeleteChatButton"); });
 
     Press("Escape");
     WaitForDialogs({"FriendsManager"});

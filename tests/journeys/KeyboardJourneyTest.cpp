@@ -74,6 +74,37 @@ TEST_F(KeyboardJourney, EscapeClosesASimulatedSheetBeforeTheDialogUnderIt) {
     EXPECT_EQ(Server().Money(PlayerId()), before);
 }
 
+TEST_F(KeyboardJourney, AHeldEscapeOrEnterActsOnceButAHeldArrowGoesOnTurningPages) {
+    SignIn();
+    Tap("StoreButton");
+    WaitForDialogs({"StoreManager"});
+    Tap("BuyButton");
+    WaitUntil("the payment sheet opens", [] { return IsVisible("PaymentSheet"); });
+    Step(1);
+    Hold("Escape", 2);
+    EXPECT_TRUE(inspect::FindAll("PaymentSheet").empty());
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"StoreManager"}) << "the store under the sheet stays";
+    Press("Escape");
+    WaitForDialogs({});
+
+    Tap("CreateButton");
+    WaitForDialogs({"CreateTableManager"});
+    Step(1);
+    Tap("BetField");
+    Game().Type("1");
+    Hold("Enter", 2);
+    EXPECT_FALSE(NodeNamed("BetField").Get<TextInput>()->IsFocused());
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"CreateTableManager"}) << "only a second press creates the table";
+    Press("Escape");
+    WaitForDialogs({});
+
+    Tap("HowToPlayButton");
+    WaitForDialogs({"HowToPlayManager"});
+    Step(1);
+    Hold("Right", 1);
+    EXPECT_GT(PagerOn("HowToPlayDialog/Container/Panel/Body/Pages").CurrentPage(), 1);
+}
+
 TEST_F(KeyboardJourney, TheStartUpFlowGoesOnWithEnterAndEscape) {
     settings = R"({"remote": {"lobby_flow_order": [1, 7],
                               "stay_up_to_date_config": {"MinWinStreak": 0, "IntervalInMinutes": 600}}})";
@@ -226,7 +257,7 @@ TEST_F(KeyboardJourney, EnterCollectsTheRewardOfALevelUp) {
     EXPECT_GT(Server().Money(PlayerId()), before);
 }
 
-TEST_F(KeyboardJourney, AtTheTableEscapeClosesEachDialogAndEnterConfirmsTheLeaving) {
+TEST_F(KeyboardJourney, AtTheTableEscapeClosesEachDialogAndEnterStaysRatherThanLeave) {
     SignIn();
     Server().SetHouseJoins(false);
     Tap("PlayNowButton");
@@ -258,7 +289,9 @@ TEST_F(KeyboardJourney, AtTheTableEscapeClosesEachDialogAndEnterConfirmsTheLeavi
     WaitForDialogs({"SureToExit"});
     Step(1);
     Press("Enter");
-    WaitForScene("LobbyScene");
+    WaitForDialogs({});
+    EXPECT_EQ(State(), "PlayerTurnState") << "leaving forfeits the bet, so Enter stays";
+    EXPECT_EQ(Scenes::ActiveName(), "TableScene");
 }
 
 TEST_F(KeyboardJourney, EnterTakesAPlayerWhoLostTheSeatBackToTheLobby) {

@@ -160,6 +160,19 @@ void Journey::Press(std::string_view key) {
     Step(1);
 }
 
+void Journey::Hold(std::string_view key, double seconds) {
+    // As a desktop repeats a held key by default.
+    constexpr double RepeatDelay = 0.5;
+    constexpr double RepeatInterval = 1.0 / 30;
+    Game().Key(key);
+    Step(RepeatDelay);
+    for (double held = RepeatDelay; held < seconds; held += RepeatInterval) {
+        Game().Key(key, true);
+        Step(RepeatInterval);
+    }
+    Step(1);
+}
+
 void Journey::PassThrough(const Doorway& doorway, const std::function<void()>& whileOpen) {
     Tap(doorway.opener);
     WaitForDialogs({doorway.dialog});

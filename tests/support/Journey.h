@@ -71,6 +71,8 @@ protected:
     void Drag(Vec2 from, Vec2 to, double seconds = 0.2);
     /// Presses a key, "Escape" or "Shift+Left", and lets a second pass.
     void Press(std::string_view key);
+    /// Holds a key down that long, with the repeats that a desktop sends, and lets a second pass.
+    void Hold(std::string_view key, double seconds);
     /// Taps the field and replaces its text.
     void Fill(std::string_view field, std::string text);
     /// Opens the dialog by its control, looks at it with `whileOpen` for a second, and closes it again.

@@ -157,6 +157,11 @@ void Invoke(Driver&, const Json& request, Json&) {
     method->Invoke(DebugServer::Instance(), arguments);
 }
 
+void PressKey(Driver& driver, const Json& request, Json&) {
+    const bool repeat = request.contains("repeat") && Argument<bool>(request, "repeat");
+    driver.Key(Argument<std::string>(request, "key"), repeat);
+}
+
 // clang-format off
 const std::map<std::string, Command> Commands{
     {"step",       [](Driver& driver, const Json& request, Json&) { driver.Step(Seconds(request)); }},
@@ -165,7 +170,7 @@ const std::map<std::string, Command> Commands{
     {"pointer",    Pointer},
     {"tap",        [](Driver& driver, const Json& request, Json&) { driver.Tap(Argument<std::string>(request, "name")); }},
     {"type",       [](Driver& driver, const Json& request, Json&) { driver.Type(Argument<std::string>(request, "text")); }},
-    {"key",        [](Driver& driver, const Json& request, Json&) { driver.Key(Argument<std::string>(request, "key")); }},
+    {"key",        PressKey},
     {"screenshot", [](Driver& driver, const Json& request, Json&) { driver.Screenshot(Argument<std::string>(request, "file")); }},
     {"pause",      [](Driver& driver, const Json& request, Json&) { driver.Pause(Seconds(request)); }},
     {"evaluate",   Evaluate},

@@ -140,11 +140,12 @@ void Driver::Type(std::string text) {
     Frame();
 }
 
-void Driver::Key(std::string_view name) {
-    const auto stroke = KeyStroke::Parse(name);
+void Driver::Key(std::string_view name, bool repeat) {
+    auto stroke = KeyStroke::Parse(name);
     if (!stroke) {
         throw std::runtime_error(fmt::format("There is no key named {}", name));
     }
+    stroke->repeat = repeat;
     Input::FeedKey(*stroke);
     Frame();
 }

@@ -45,8 +45,8 @@ public:
     /// Presses and releases on the active node with that name or end of a path.
     void Tap(std::string_view name);
     void Type(std::string text);
-    /// "Enter", "Escape", "Ctrl+A".
-    void Key(std::string_view name);
+    /// "Enter", "Escape", "Ctrl+A"; with `repeat`, as the system repeats a key that is held down.
+    void Key(std::string_view name, bool repeat = false);
 
     void Screenshot(const std::filesystem::path& file);
 

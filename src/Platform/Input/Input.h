@@ -18,6 +18,8 @@ struct KeyStroke {
     Key key = Key::None;
     bool shift = false;
     bool control = false;
+    /// The system repeats a key while it is held; a repeat is not a new press.
+    bool repeat = false;
     std::string text = {};
 
     /// "Enter", "escape", "Shift+Left", "Ctrl+A".

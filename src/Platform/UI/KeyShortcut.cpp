@@ -38,7 +38,8 @@ void KeyShortcut::OnDisable() {
 }
 
 void KeyShortcut::Take(const KeyStroke& stroke) {
-    if (stroke.key == Key::None || stroke.shift || stroke.control) {
+    // Once a press: a held key must not go on to the dialog that its first stroke uncovered.
+    if (stroke.key == Key::None || stroke.shift || stroke.control || stroke.repeat) {
         return;
     }
     // A copy, because the click may show and hide other shortcuts.

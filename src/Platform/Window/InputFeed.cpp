@@ -31,10 +31,11 @@ constexpr std::pair<SDL_Keycode, Key> Keys[] = {
     {SDLK_F12, Key::F12},
 };
 
-void FeedKey(const SDL_Keysym& pressed) {
+void FeedKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keysym& pressed = event.keysym;
     for (const auto& [code, key] : Keys) {
         if (code == pressed.sym) {
-            Input::FeedKey({key, (pressed.mod & KMOD_SHIFT) != 0, (pressed.mod & KMOD_CTRL) != 0});
+            Input::FeedKey({key, (pressed.mod & KMOD_SHIFT) != 0, (pressed.mod & KMOD_CTRL) != 0, event.repeat != 0});
         }
     }
 }
@@ -72,7 +73,7 @@ void InputFeed::Handle(const SDL_Event& event) {
         Input::FeedWheel({event.wheel.preciseX, event.wheel.preciseY});
         break;
     case SDL_KEYDOWN:
-        FeedKey(event.key.keysym);
+        FeedKey(event.key);
         break;
     case SDL_TEXTINPUT:
         Input::FeedText(event.text.text);

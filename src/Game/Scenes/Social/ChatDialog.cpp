@@ -118,10 +118,12 @@ void AddDeletePrompt(Node& container, PrivateMessageManager& dialog) {
 
     Node& answers = ui::AddRow(prompt.body, "Answers", ui::Band(Anchor::Bottom, 0, 88));
     const ui::Spot size = ui::Sized({260, 88});
-    ui::AsCancel(ui::AddButton(answers, "KeepChatButton", Text("Chat.keep"), ui::Tone::Blue, size))
+    // Both keys keep the messages: a deletion is only ever clicked.
+    ui::AsCancel(ui::AsDefault(ui::AddButton(answers, "KeepChatButton", Text("Chat.keep"), ui::Tone::Blue, size)))
         .onClick.Add(dialog, [&dialog] { dialog.RespondDeleteMessagePrompt(false); });
-    ui::AsDefault(ui::AddButton(answers, "DeleteChatButton", Text("Chat.delete"), ui::Tone::Red, size))
-        .onClick.Add(dialog, [&dialog] { dialog.RespondDeleteMessagePrompt(true); });
+    ui::AddButton(answers, "DeleteChatButton", Text("Chat.delete"), ui::Tone::Red, size).onClick.Add(dialog, [&dialog] {
+        dialog.RespondDeleteMessagePrompt(true);
+    });
 }
 
 } // namespace

@@ -22,9 +22,10 @@ SureToExit& BuildSureToExit(Node& dialogs) {
                  ui::Filling({theme::GapL, 0, theme::GapL, ButtonSize.y + theme::GapS}));
 
     Node& row = ui::AddRow(frame.body, "Buttons", ui::Band(Anchor::Bottom, 0, ButtonSize.y), theme::GapL);
-    ui::AsDefault(ui::AddButton(row, "ConfirmLeaveButton", Text("Table.leave"), ui::Tone::Red, ui::Sized(ButtonSize)))
+    ui::AddButton(row, "ConfirmLeaveButton", Text("Table.leave"), ui::Tone::Red, ui::Sized(ButtonSize))
         .onClick.Add(dialog, &SureToExit::Leave);
-    ui::AddButton(row, "StayButton", Text("Table.stay"), ui::Tone::Green, ui::Sized(ButtonSize))
+    // Leaving forfeits the bet, so Enter stays.
+    ui::AsDefault(ui::AddButton(row, "StayButton", Text("Table.stay"), ui::Tone::Green, ui::Sized(ButtonSize)))
         .onClick.Add(dialog, &SureToExit::Close);
     return dialog;
 }

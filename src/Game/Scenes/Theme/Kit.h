@@ -62,7 +62,8 @@ Button& AddIconButton(Node& parent, std::string name, std::string_view icon, Ton
 Button& AddBlankButton(Node& parent, std::string name, Tone tone, const Spot& spot);
 /// The round red one, named "CloseButton". Escape presses it.
 Button& AddCloseButton(Node& parent, const Spot& spot);
-/// Marks a dialog's main button, which Enter presses while it can be clicked.
+/// Marks a dialog's main button, which Enter presses while it can be clicked. Where the main choice destroys something,
+/// mark the safe one instead: a stray Enter must not forfeit or delete.
 Button& AsDefault(Button& button);
 /// Marks the button that closes what it is on, which Escape presses while it can be clicked, as it does the close
 /// button.
