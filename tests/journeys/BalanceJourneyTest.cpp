@@ -129,6 +129,14 @@ protected:
         return std::ranges::count(EventLog::Recent(AnalyticsStandIn::LogName), name, &EventLog::Entry::name);
     }
 
+    /// The store takes new payments while its news is up: no buy button lies under it.
+    static void ExpectNoticeLeavesThePacksFree() {
+        const Rect notice = inspect::ScreenRectOf(Scenes::Find<StoreManager>()->noticePanel->GetNode()).value();
+        for (const Node* buy : inspect::FindAll("Terms/BuyButton")) {
+            EXPECT_TRUE(notice.Intersection(inspect::ScreenRectOf(*buy).value()).IsEmpty()) << buy->Path();
+        }
+    }
+
     /// The store's news of a purchase that has not failed.
     static bool ShowsNotice(std::string_view entry) {
         const auto* store = Scenes::Find<StoreManager>();
@@ -229,6 +237,7 @@ TEST_F(BalanceJourneyTest, APaymentLeftForLaterIsPendingUntilTheNextStartAndIsCr
         Tap("DeferButton");
         WaitUntil("the store says that the payment is pending", [] { return ShowsNotice("pending"); });
         EXPECT_FALSE(Scenes::Find<StoreManager>()->errorPanel->IsPlaying());
+        ExpectNoticeLeavesThePacksFree();
 
         // The same pack again: the earlier payment is still pending, and nothing new is taken.
         EXPECT_EQ(Reported("bw_purchase_failed"), 0);
