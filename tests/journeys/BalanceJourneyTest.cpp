@@ -4,6 +4,7 @@
 #include "Game/Scenes/Theme/Kit.h"
 #include "Game/Scripts/CoinAnimation/MissionCoinAnimation.h"
 #include "Game/Scripts/CoinAnimation/PurchaseCoinAnimation.h"
+#include "Game/Scripts/Lobby/AdBonus/AdBonusButton.h"
 #include "Game/Scripts/Lobby/DailyBonus/DailyBonusButton.h"
 #include "Game/Scripts/Lobby/LobbyMe/LobbyMeManager.h"
 #include "Game/Scripts/Store/StoreManager.h"
@@ -12,6 +13,7 @@
 #include "Game/Scripts/Util/UI/ErrorPulse.h"
 #include "LocalServer/Economy/Catalogue.h"
 #include "Platform/Services/EventLog.h"
+#include "Platform/Services/StandIns/AdStandIns.h"
 #include "Platform/Services/StandIns/MeasuringStandIns.h"
 #include "Platform/Services/StandIns/PurchaseStandIn.h"
 #include "Platform/UI/Button.h"
@@ -24,11 +26,14 @@ namespace {
 constexpr int64_t SmallestPack = 10'000;
 constexpr const char* SmallestProduct = "Product0/Terms/BuyButton";
 
-/// Counts the count-ups of the player's panel, or of the player's seat at the table, as they begin.
+/// Counts the count-ups of the player's panel, or of the player's seat at the table, as they begin; and, on the
+/// panel, how often a count fell back to a lower figure, as one that is begun again over itself does.
 class CountUps final : public Component {
 public:
     int begun = 0;
+    int fellBack = 0;
     std::function<bool()> isPlaying = AnyPlaying;
+    std::function<int64_t()> shownOnPanel;
 
     static bool AnyPlaying() {
         const auto* panel = Scenes::Find<LobbyMeManager>();
@@ -43,10 +48,14 @@ private:
     void OnFrame() override {
         const bool playing = isPlaying();
         begun += playing && !_playing ? 1 : 0;
+        const int64_t shown = shownOnPanel ? shownOnPanel() : 0;
+        fellBack += playing && _playing && shown < _shown ? 1 : 0;
         _playing = playing;
+        _shown = shown;
     }
 
     bool _playing = false;
+    int64_t _shown = 0;
 };
 
 /// Journeys in which chips come and go, each ending with the balance that the lobby draws equal to the server's.
@@ -55,7 +64,15 @@ protected:
     static std::string ChipsText(int64_t chips) { return Text("Common.chips").With(chips).Format(); }
 
     /// Counts from here on, in the lobby that is open now.
-    CountUps& WatchCountUps() { return NodeNamed("PlayerPanel").Add<CountUps>(); }
+    CountUps& WatchCountUps() {
+        CountUps& countUps = NodeNamed("PlayerPanel").Add<CountUps>();
+        countUps.shownOnPanel = [] {
+            std::string digits = TextOf("MoneyPanel/Money");
+            std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+            return digits.empty() ? int64_t{0} : std::stoll(digits);
+        };
+        return countUps;
+    }
 
     int64_t ServerMoney() const { return Server().Money(PlayerId()); }
 
@@ -112,6 +129,14 @@ protected:
         return std::ranges::count(EventLog::Recent(AnalyticsStandIn::LogName), name, &EventLog::Entry::name);
     }
 
+    /// The store takes new payments while its news is up: no buy button lies under it.
+    static void ExpectNoticeLeavesThePacksFree() {
+        const Rect notice = inspect::ScreenRectOf(Scenes::Find<StoreManager>()->noticePanel->GetNode()).value();
+        for (const Node* buy : inspect::FindAll("Terms/BuyButton")) {
+            EXPECT_TRUE(notice.Intersection(inspect::ScreenRectOf(*buy).value()).IsEmpty()) << buy->Path();
+        }
+    }
+
     /// The store's news of a purchase that has not failed.
     static bool ShowsNotice(std::string_view entry) {
         const auto* store = Scenes::Find<StoreManager>();
@@ -143,6 +168,7 @@ TEST_F(BalanceJourneyTest, ALevelRewardCollectedAfterAForfeitCountsUpFromTheBala
     WaitForState("IdleState");
     ExpectDrawsServersBalance();
     EXPECT_EQ(countUps.begun, 1);
+    EXPECT_EQ(countUps.fellBack, 0);
 }
 
 TEST_F(BalanceJourneyTest, APaidPurchaseWhoseAnswerIsUnreadableCountsItsChipsUpOnceWithoutAFailure) {
@@ -211,6 +237,7 @@ TEST_F(BalanceJourneyTest, APaymentLeftForLaterIsPendingUntilTheNextStartAndIsCr
         Tap("DeferButton");
         WaitUntil("the store says that the payment is pending", [] { return ShowsNotice("pending"); });
         EXPECT_FALSE(Scenes::Find<StoreManager>()->errorPanel->IsPlaying());
+        ExpectNoticeLeavesThePacksFree();
 
         // The same pack again: the earlier payment is still pending, and nothing new is taken.
         EXPECT_EQ(Reported("bw_purchase_failed"), 0);
@@ -415,7 +442,42 @@ TEST_F(BalanceJourneyTest, ATimeBonusThatIsPaidAfterItsWaitClosesItsDialogAndCou
     WaitForState("IdleState");
     ExpectDrawsServersBalance();
     EXPECT_EQ(countUps.begun, 1);
+    EXPECT_EQ(countUps.fellBack, 0) << "counted up once, not begun again over itself";
     EXPECT_FALSE(Scenes::Find<DailyBonusButton>()->button->Interactable()) << "the next bonus is not due yet";
+}
+
+TEST_F(BalanceJourneyTest, AVideoBonusThatIsPaidAfterItsWaitCountsUpOnceInTheLobby) {
+    SignIn();
+    WaitUntil("the video bonus is ready", [] { return Scenes::Find<AdBonusButton>()->ready->ActiveInHierarchy(); });
+    CountUps& countUps = WatchCountUps();
+    const int64_t before = ServerMoney();
+    Tap("AdBonusButton");
+    if (CanTap("ConsentBasicButton") || (Step(0.5), CanTap("ConsentBasicButton"))) {
+        Tap("ConsentBasicButton");
+    }
+    WaitForText("Reward earned!", 2 * AdStandIn::VideoSeconds);
+
+    // The server's answers to the claim are held back past the claim's wait, which closes the dialog.
+    std::vector<Dynamic> held;
+    Server().SetOutgoingHook([&held](int, Dynamic& message) {
+        held.push_back(message);
+        return false;
+    });
+    Tap("VideoCollectButton");
+    Step(6);
+    Server().SetOutgoingHook({});
+    WaitForDialogs({});
+    EXPECT_GT(ServerMoney(), before);
+    EXPECT_EQ(TextOf("MoneyPanel/Money"), ChipsText(before));
+    EXPECT_EQ(countUps.begun, 0);
+
+    for (const Dynamic& message : held) {
+        Server().Send(PlayerId(), message);
+    }
+    WaitForState("IdleState");
+    ExpectDrawsServersBalance();
+    EXPECT_EQ(countUps.begun, 1);
+    EXPECT_EQ(countUps.fellBack, 0);
 }
 
 /// A purchase cut short at one of its steps by a crash, in a run of its own, before the next run starts.

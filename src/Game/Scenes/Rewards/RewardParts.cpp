@@ -50,12 +50,22 @@ Node& AddPanelLoader(Node& panel, const Button& closeButton) {
     return loader;
 }
 
-ErrorPulse& AddErrorToast(Node& container, Text text) {
-    return AddErrorPulse(container, "ErrorPanel", std::move(text), At(Anchor::Bottom, {0, theme::Margin}, {860, 76}));
+namespace {
+
+constexpr Vec2 ToastSize{860, 76};
+
+} // namespace
+
+const Spot ToastSpot = At(Anchor::Bottom, {0, theme::Margin}, ToastSize);
+// Centred on the title's band.
+const Spot TitleToastSpot = At(Anchor::Top, {0, -9}, ToastSize);
+
+ErrorPulse& AddErrorToast(Node& parent, Text text, const Spot& spot) {
+    return AddErrorPulse(parent, "ErrorPanel", std::move(text), spot);
 }
 
-ErrorPulse& AddNoticeToast(Node& container) {
-    return AddErrorPulse(container, "NoticePanel", {}, At(Anchor::Bottom, {0, theme::Margin}, {860, 76}), theme::Tile);
+ErrorPulse& AddNoticeToast(Node& parent, const Spot& spot) {
+    return AddErrorPulse(parent, "NoticePanel", {}, spot, theme::Tile);
 }
 
 Locale& AddClaimButtons(Node& parent, RewardDialog& dialog) {

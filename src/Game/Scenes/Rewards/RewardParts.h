@@ -23,10 +23,15 @@ Label& AddCrossedOut(Node& box, std::string name, Text text, const theme::TextLo
 DialogFrame AddDialogUnderBalance(Node& parent, std::string name, Text title, Vec2 size);
 /// A loader that keeps the pointer from everything on the panel but its close button.
 Node& AddPanelLoader(Node& panel, const Button& closeButton);
-/// The red message at the bottom of the screen.
-ErrorPulse& AddErrorToast(Node& container, Text text);
+/// Where a dialog's messages show unless it says otherwise: at the bottom of the screen.
+extern const Spot ToastSpot;
+/// Over the title of a dialog that fills the screen to its foot, where nothing can be pressed.
+extern const Spot TitleToastSpot;
+
+/// The red message.
+ErrorPulse& AddErrorToast(Node& parent, Text text, const Spot& spot = ToastSpot);
 /// A message in the same place that tells of something that is not a failure. Its text is set when it plays.
-ErrorPulse& AddNoticeToast(Node& container);
+ErrorPulse& AddNoticeToast(Node& parent, const Spot& spot = ToastSpot);
 
 /// The plain and the video claim, side by side at the bottom of `parent`. Returns the label of the boosted reward.
 Locale& AddClaimButtons(Node& parent, RewardDialog& dialog);

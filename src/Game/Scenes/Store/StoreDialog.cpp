@@ -45,7 +45,8 @@ StoreManager& BuildStoreDialog(Node& parent) {
     store.storeContentTransform = AddGridList(frame.body, "Products", {}, CellSize, Vec2(theme::GapM)).content;
     store.storeLoadError = AddEmptyState(frame.body, "cloud_off", Text("Store.loadFailed"));
     store.loader = AddPanelLoader(frame.panel, frame.closeButton);
-    store.errorPanel = AddErrorToast(frame.container, Text("Store.purchaseFailed"));
-    store.noticePanel = AddNoticeToast(frame.container);
+    // The lower row of packs reaches the foot of a wide screen.
+    store.errorPanel = AddErrorToast(frame.panel, Text("Store.purchaseFailed"), TitleToastSpot);
+    store.noticePanel = AddNoticeToast(frame.panel, TitleToastSpot);
     return store;
 }

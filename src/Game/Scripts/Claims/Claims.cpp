@@ -102,8 +102,10 @@ void MoneyWatch::Stop() {
 }
 
 void ShowFallBefore(const MoneyWatch& watch) {
-    Me& me = Me::Player;
-    me.OldMoney = std::min(me.OldMoney, watch.Before());
+    if (watch.IsWatching()) {
+        Me& me = Me::Player;
+        me.OldMoney = std::min(me.OldMoney, watch.Before());
+    }
 }
 
 void Settle(const Ref<DialogBase>& dialog, const MoneyWatch& watch) {

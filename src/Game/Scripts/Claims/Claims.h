@@ -34,6 +34,8 @@ public:
     std::int64_t Before() const { return _before; }
     /// Ends the watch early, so that a change still to come is left to the panel.
     void Stop();
+    /// Whether the change is still this watch's to count up, rather than the panel's.
+    bool IsWatching() const { return !_stopped; }
 
     static bool AnyUnderWay() { return _underWay > 0; }
 
@@ -44,7 +46,8 @@ private:
 };
 
 /// Has the count-up of the watched change begin at the balance before the request, where that is lower than the one
-/// shown: a fall that came first is not taken off the reward.
+/// shown: a fall that came first is not taken off the reward. A change that came after the watch was stopped is the
+/// panel's, which may have counted it up already.
 void ShowFallBefore(const MoneyWatch& watch);
 /// Ends the lobby's start-up flow, closes the dialog if it is still there, and has the player's panel count the
 /// watched change up.
