@@ -16,6 +16,8 @@ namespace {
 
 std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
+std::function<void()> wakeUp;
+bool frameRequested = true;
 
 std::vector<std::function<void()>> TakePosted() {
     const std::lock_guard lock(postedMutex);
@@ -34,6 +36,7 @@ Event<>& On(Phase phase) {
 }
 
 void Step(double seconds) {
+    frameRequested = false;
     Time::BeginFrame(seconds);
     for (const auto& work : TakePosted()) {
         Isolate("Posted work", work);
@@ -53,8 +56,36 @@ void Step(double seconds) {
 }
 
 void Post(std::function<void()> work) {
+    std::function<void()> wake;
+    {
+        const std::lock_guard lock(postedMutex);
+        posted.push_back(std::move(work));
+        wake = wakeUp;
+    }
+    if (wake) {
+        wake();
+    }
+}
+
+void SetWakeUp(std::function<void()> wake) {
     const std::lock_guard lock(postedMutex);
-    posted.push_back(std::move(work));
+    wakeUp = std::move(wake);
+}
+
+void RequestFrame() {
+    frameRequested = true;
+}
+
+bool FrameRequested() {
+    if (frameRequested || detail::SecondsUntilDue() <= 0) {
+        return true;
+    }
+    const std::lock_guard lock(postedMutex);
+    return !posted.empty();
+}
+
+double SecondsUntilDue() {
+    return detail::SecondsUntilDue();
 }
 
 void Shutdown() {
@@ -63,6 +94,7 @@ void Shutdown() {
     Run(Phase::Shutdown);
     TakePosted();
     Time::Reset();
+    frameRequested = true;
 }
 
 void ReportFailure(std::string_view where) {

@@ -106,6 +106,8 @@ Batch::Batch()
 }
 
 Batch::~Batch() {
+    glDeleteFramebuffers(1, &_canvasFramebuffer);
+    glDeleteTextures(1, &_canvasTexture);
     glDeleteSamplers(1, &_unfilteredSampler);
     glDeleteBuffers(1, &_keptBuffer);
     glDeleteVertexArrays(1, &_keptArray);
@@ -116,10 +118,11 @@ Batch::~Batch() {
 }
 
 void Batch::Begin(glm::ivec2 window, glm::ivec2 viewport, Color background) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_target);
     _window = window;
     _viewport = viewport;
     _background = background;
-    _cleared = false;
+    _flushed = false;
     _backgroundHidden = false;
     _drawCalls = 0;
     _vertices.clear();
@@ -145,36 +148,140 @@ void Batch::DiscardHidden() {
 }
 
 void Batch::Flush() {
+    Upload();
+    UseCanvas();
+    if (!std::exchange(_flushed, true)) {
+        DrawWhole();
+    } else {
+        Draw(0, _vertices.size());
+    }
+    // What was drawn before the texels changed cannot be compared with what comes after.
+    _damage.Forget();
+    glBindSampler(0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _target);
+    _vertices.clear();
+    _runs.clear();
+}
+
+bool Batch::End() {
+    if (_flushed) {
+        Flush();
+        return true;
+    }
+    _damage.Compare(Setting(), {_vertices, _runs});
+    if (!_damage.IsWhole() && _damage.Boxes().empty()) {
+        return false;
+    }
+    Upload();
+    UseCanvas();
+    if (_damage.IsWhole()) {
+        DrawWhole();
+    } else {
+        DrawDamage();
+    }
+    glBindSampler(0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _target);
+    return true;
+}
+
+void Batch::Present() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _target);
+    if (_canvasFramebuffer == 0) {
+        return;
+    }
+    glViewport(0, 0, _canvasSize.x, _canvasSize.y);
+    glUseProgram(_texturedProgram);
+    glUniform2f(glGetUniformLocation(_texturedProgram, "viewport"), float(_canvasSize.x), float(_canvasSize.y));
+    DrawCopy(_canvasTexture, _canvasSize);
+    glBindSampler(0, 0);
+}
+
+bool Batch::RedrawWhole() {
+    if (_flushed) {
+        return false;
+    }
+    Upload();
+    glBindFramebuffer(GL_FRAMEBUFFER, _target);
+    Prepare();
+    ClearLetterbox();
+    const glm::ivec2 corner = (_window - _viewport) / 2;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, _viewport.x, _viewport.y);
+    ClearBackground();
+    glDisable(GL_SCISSOR_TEST);
+    Draw(0, _vertices.size());
+    glBindSampler(0, 0);
+    return true;
+}
+
+void Batch::Upload() {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(),
                  GL_STREAM_DRAW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (!std::exchange(_cleared, true)) {
-        // The frame's first polygons may be on the screen already, or worth keeping for the next frame.
-        Prepare();
-        const RetainedStart::Setting setting = Setting();
-        const RetainedStart::Polygons polygons{_vertices, _runs};
-        ClearLetterbox();
-        const size_t restored = _retained.Covered(setting, polygons);
+}
+
+void Batch::UseCanvas() {
+    if (_canvasSize != _window) {
+        if (_canvasFramebuffer == 0) {
+            glGenFramebuffers(1, &_canvasFramebuffer);
+            glGenTextures(1, &_canvasTexture);
+        }
+        _canvasSize = _window;
+        glBindTexture(GL_TEXTURE_2D, _canvasTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _window.x, _window.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, _canvasFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _canvasTexture, 0);
+        _damage.Forget();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _canvasFramebuffer);
+}
+
+/// The frame's first polygons may be on the screen already, or worth keeping for the next frame.
+void Batch::DrawWhole() {
+    Prepare();
+    const RetainedStart::Setting setting = Setting();
+    const RetainedStart::Polygons polygons{_vertices, _runs};
+    ClearLetterbox();
+    const size_t restored = _retained.Covered(setting, polygons);
+    if (restored > 0) {
+        DrawKept();
+    } else {
+        const glm::ivec2 corner = (_window - _viewport) / 2;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(corner.x, corner.y, _viewport.x, _viewport.y);
+        ClearBackground();
+        glDisable(GL_SCISSOR_TEST);
+    }
+    const size_t kept = _retained.WorthKeeping(setting, polygons, restored);
+    Draw(restored, kept);
+    if (kept > restored) {
+        _retained.Keep(setting, polygons, kept);
+    }
+    Draw(kept, _vertices.size());
+    _retained.Remember(polygons);
+}
+
+/// Each damaged rectangle is drawn again from the background up, with everything that reaches into it.
+void Batch::DrawDamage() {
+    Prepare();
+    const RetainedStart::Polygons polygons{_vertices, _runs};
+    const size_t restored = _retained.Covered(Setting(), polygons);
+    const glm::ivec2 corner = (_window - _viewport) / 2;
+    glEnable(GL_SCISSOR_TEST);
+    for (const Damage::Box& box : _damage.Boxes()) {
+        const glm::ivec2 size = box.max - box.min;
+        glScissor(corner.x + box.min.x, corner.y + box.min.y, size.x, size.y);
         if (restored > 0) {
             DrawKept();
         } else {
             ClearBackground();
         }
-        const size_t kept = _retained.WorthKeeping(setting, polygons, restored);
-        Draw(restored, kept);
-        if (kept > restored) {
-            _retained.Keep(setting, polygons, kept);
-        }
-        Draw(kept, _vertices.size());
-        _retained.Remember(polygons);
-    } else {
-        Draw(0, _vertices.size());
+        Draw(restored, _vertices.size());
     }
-    glBindSampler(0, 0);
-    _vertices.clear();
-    _runs.clear();
+    glDisable(GL_SCISSOR_TEST);
+    _retained.Remember(polygons);
 }
 
 void Batch::Prepare() {
@@ -197,12 +304,8 @@ void Batch::ClearBackground() {
     if (_backgroundHidden) {
         return;
     }
-    const glm::ivec2 corner = (_window - _viewport) / 2;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, _viewport.x, _viewport.y);
     glClearColor(_background.r, _background.g, _background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
 }
 
 RetainedStart::Setting Batch::Setting() const {
@@ -210,7 +313,11 @@ RetainedStart::Setting Batch::Setting() const {
 }
 
 void Batch::DrawKept() {
-    const Vec2 size(_viewport);
+    DrawCopy(_retained.Texture(), _viewport);
+}
+
+void Batch::DrawCopy(unsigned texture, glm::ivec2 pixels) {
+    const Vec2 size(pixels);
     const glm::u8vec4 white(UINT8_MAX);
     const std::array<Vertex, 6> quad{Vertex{{0, 0, 1}, {0, 0}, white}, {{size.x, 0, 1}, {1, 0}, white},
                                      {{size, 1}, {1, 1}, white},       {{0, 0, 1}, {0, 0}, white},
@@ -218,7 +325,7 @@ void Batch::DrawKept() {
     glBindVertexArray(_keptArray);
     glBindBuffer(GL_ARRAY_BUFFER, _keptBuffer);
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
-    Use({.texture = _retained.Texture(), .blended = false, .filtered = false});
+    Use({.texture = texture, .blended = false, .filtered = false});
     glDrawArrays(GL_TRIANGLES, 0, quad.size());
     ++_drawCalls;
     glBindVertexArray(_vertexArray);

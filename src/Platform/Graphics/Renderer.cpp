@@ -62,7 +62,8 @@ struct Renderer::State {
         WorldGraphic* graphic;
     };
 
-    void DrawScenes(bool still) {
+    /// Whether anything changed.
+    bool DrawScenes(bool still) {
         const Camera* camera = Camera::Main();
         images.BeginFrame(still);
         batch.Begin(Screen::WindowPixels(), ViewportPixels(), camera ? camera->background : Color::Black);
@@ -71,7 +72,12 @@ struct Renderer::State {
         }
         painter.Begin(ViewportPixels(), Mat4(1));
         MainLoop::Isolate("drawing the interface", [&] { Canvas::PaintAll(painter); });
-        batch.Flush();
+        const bool changed = batch.End();
+        if (changed) {
+            // What changed may go on changing, as something that a component moves in each frame.
+            MainLoop::RequestFrame();
+        }
+        return changed;
     }
 
     void DrawWorld(const Camera& camera) {
@@ -103,6 +109,7 @@ struct Renderer::State {
     detail::ImageStore images{batch, CacheDirectory()};
     detail::BatchPainter painter{batch, images};
     std::vector<Queued> queue;
+    bool showAgain = true;
 };
 
 Renderer::Renderer() : _state(std::make_unique<State>()) {
@@ -113,15 +120,36 @@ Renderer::~Renderer() {
     current = nullptr;
 }
 
-void Renderer::Draw() {
-    _state->DrawScenes(false);
+bool Renderer::Draw() {
+    const bool changed = _state->DrawScenes(false);
+    // An overlay draws over the copy, and nobody can tell whether it changed.
+    if (!changed && !overlay && !std::exchange(_state->showAgain, false)) {
+        return false;
+    }
+    _state->batch.Present();
     DrawOverlay();
+    return true;
+}
+
+void Renderer::ShowAgain() {
+    _state->showAgain = true;
 }
 
 Bitmap Renderer::Capture() {
     _state->DrawScenes(true);
+    _state->batch.Present();
     DrawOverlay();
     return ReadPixels(Screen::WindowPixels());
+}
+
+Renderer::Redraws Renderer::CompareWithWhole() {
+    _state->batch.Present();
+    Redraws redraws{ReadPixels(Screen::WindowPixels()), std::nullopt};
+    if (_state->batch.RedrawWhole()) {
+        redraws.whole = ReadPixels(Screen::WindowPixels());
+        _state->batch.Present();
+    }
+    return redraws;
 }
 
 int Renderer::DrawCalls() const {
@@ -137,6 +165,7 @@ Sprite Renderer::BlurredSnapshot() {
         return {};
     }
     current->_state->DrawScenes(false);
+    current->_state->batch.Present();
     return Sprite::FromBitmap("BlurredSnapshot", Blurred(ReadPixels(ViewportPixels())));
 }
 

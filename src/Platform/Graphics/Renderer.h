@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Platform/Graphics/Bitmap.h"
 #include "Platform/Graphics/Sprite.h"
@@ -16,12 +17,24 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws a frame of `Screen::WindowPixels()` into the bound framebuffer.
-    void Draw();
+    /// Draws a frame of `Screen::WindowPixels()` into the bound framebuffer. Only what changed since the last frame
+    /// is drawn again, into a kept picture, which is then copied out. False when nothing changed and nothing was
+    /// drawn or copied: the last frame still stands.
+    bool Draw();
+    /// The next `Draw` copies the picture out even when nothing changed, as to a window that lost its pixels.
+    void ShowAgain();
     /// Draws a frame and reads it back.
     Bitmap Capture();
     /// Of the last frame, without the overlay's.
     int DrawCalls() const;
+
+    /// For tests: the last frame as it was drawn, and its polygons drawn again, all of them. Nothing in the second
+    /// when the last frame had to be drawn in parts.
+    struct Redraws {
+        Bitmap drawn;
+        std::optional<Bitmap> whole;
+    };
+    Redraws CompareWithWhole();
 
     /// Something that draws with OpenGL by itself, over everything else. Pass nothing to remove it.
     static void SetOverlay(std::function<void()> draw);

@@ -43,6 +43,7 @@ void Timeline::Launch(std::shared_ptr<Timeline> timeline) {
         return true;
     }();
     roots.push_back(std::move(timeline));
+    MainLoop::RequestFrame();
 }
 
 std::vector<std::shared_ptr<Timeline>> Timeline::Playing() {
@@ -61,6 +62,9 @@ void Timeline::StepAll() {
         }
     }
     Sweep();
+    if (!roots.empty()) {
+        MainLoop::RequestFrame();
+    }
 }
 
 void Timeline::Sweep() {

@@ -21,9 +21,14 @@ OffscreenSurface::OffscreenSurface(int width, int height) {
 
 OffscreenSurface::~OffscreenSurface() = default;
 
-void OffscreenSurface::Draw() {
-    Started().renderer.Draw();
+bool OffscreenSurface::Draw() {
+    const bool drawn = Started().renderer.Draw();
     glFinish();
+    return drawn;
+}
+
+Renderer::Redraws OffscreenSurface::CompareWithWhole() {
+    return Started().renderer.CompareWithWhole();
 }
 
 Bitmap OffscreenSurface::Capture() {

@@ -18,6 +18,7 @@
 #include "Platform/Graphics/Screen.h"
 #include "Platform/Window/GlWindow.h"
 #include "Platform/Window/InputFeed.h"
+#include "Platform/Window/Rest.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,9 @@ constexpr double LongestStep = 0.25;
 /// In seconds. With no frame for this long, the process was stopped or the machine slept.
 constexpr double ShortestAbsence = 5;
 constexpr int HiddenFrameRate = 30;
+/// In seconds. While nothing moves, the game is still stepped this often, for what a component watches in its own
+/// frames: a countdown that it shows, a reconnection that it waits for.
+constexpr double RestingLook = 0.1;
 /// Leaves room for the title bar and the desktop's panels.
 constexpr float DisplayShare = 0.94f;
 constexpr int IconSide = 128;
@@ -116,6 +120,8 @@ struct Window::State {
             KeepSmallestSize();
             const glm::ivec2 pixels = MeasurePixels();
             Screen::Resize(pixels.x, pixels.y);
+        } else if (kind == SDL_WINDOWEVENT_EXPOSED) {
+            renderer.ShowAgain();
         } else if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST) {
             Application::NotifyFocus(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
         }
@@ -159,7 +165,12 @@ struct Window::State {
         }
     }
 
+    /// Until the frame rate allows the next frame, if one is wanted; otherwise until something happens.
     void WaitForNextFrame() {
+        if (!MainLoop::FrameRequested()) {
+            rest.Sleep(std::min(MainLoop::SecondsUntilDue(), RestingLook));
+            return;
+        }
         // Vertical sync is a wish that some drivers ignore, so even "as fast as the display" is paced here.
         const int target = Application::CurrentSettings().targetFrameRate;
         const int rate = IsHidden() ? HiddenFrameRate : target > 0 ? target : DisplayRate();
@@ -179,6 +190,7 @@ struct Window::State {
     detail::GlWindow window;
     Renderer renderer;
     detail::InputFeed input;
+    detail::Rest rest{window.Handle()};
     std::function<bool(const SDL_Event&)> filter;
     std::optional<bool> verticalSync;
     bool paused = false;
@@ -204,8 +216,7 @@ void Window::Run() {
         _state->HandleEvents();
         const double now = SecondsSinceBoot();
         _state->Advance(now - std::exchange(lastFrame, now));
-        if (!_state->IsHidden()) {
-            _state->renderer.Draw();
+        if (!_state->IsHidden() && _state->renderer.Draw()) {
             SDL_GL_SwapWindow(Handle());
         }
         _state->WaitForNextFrame();
