@@ -221,8 +221,8 @@ Wait Delay(double seconds, CancellationToken token) {
 
 Wait DelayFrames(int frames, CancellationToken token) {
     const int64_t end = Time::FrameCount() + std::max(frames, 1);
-    return {[end] { return Time::FrameCount() >= end ? Wait::Outcome::Met : Wait::Outcome::Pending; },
-            std::move(token), Wait::Moment::TaskStep, Wait::EveryFrame};
+    return {[end] { return Time::FrameCount() >= end ? Wait::Outcome::Met : Wait::Outcome::Pending; }, std::move(token),
+            Wait::Moment::TaskStep, Wait::EveryFrame};
 }
 
 Wait NextFrame(CancellationToken token) {
@@ -230,8 +230,7 @@ Wait NextFrame(CancellationToken token) {
 }
 
 Wait EndOfFrame(CancellationToken token) {
-    return {[] { return Wait::Outcome::Met; }, std::move(token), Wait::Moment::EndOfFrame,
-            Wait::EveryFrame};
+    return {[] { return Wait::Outcome::Met; }, std::move(token), Wait::Moment::EndOfFrame, Wait::EveryFrame};
 }
 
 Wait WaitUntil(std::function<bool()> condition, CancellationToken token) {

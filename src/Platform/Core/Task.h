@@ -106,8 +106,7 @@ public:
     static constexpr double Untimed = std::numeric_limits<double>::infinity();
     static constexpr double EveryFrame = -std::numeric_limits<double>::infinity();
 
-    Wait(std::function<Outcome()> test, CancellationToken token, Moment moment = Moment::TaskStep,
-         double due = Untimed)
+    Wait(std::function<Outcome()> test, CancellationToken token, Moment moment = Moment::TaskStep, double due = Untimed)
         : _test(std::move(test)), _token(std::move(token)), _moment(moment), _due(due) {}
     Wait(const Wait&) = delete;
     Wait& operator=(const Wait&) = delete;

@@ -102,6 +102,7 @@ Batch::Batch()
     glSamplerParameteri(_unfilteredSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     _vertices.reserve(ReservedVertices);
+    _reaching.reserve(ReservedVertices);
     _runs.reserve(ReservedRuns);
 }
 
@@ -163,7 +164,14 @@ void Batch::Flush() {
     _runs.clear();
 }
 
+void Batch::DrawInPlace(bool inPlace) {
+    if (std::exchange(_inPlace, inPlace) != inPlace) {
+        _damage.Forget();
+    }
+}
+
 bool Batch::End() {
+    _drawn.assign(1, {{0, 0}, _window});
     if (_flushed) {
         Flush();
         return true;
@@ -172,12 +180,17 @@ bool Batch::End() {
     if (!_damage.IsWhole() && _damage.Boxes().empty()) {
         return false;
     }
-    Upload();
     UseCanvas();
     if (_damage.IsWhole()) {
+        Upload();
         DrawWhole();
     } else {
         DrawDamage();
+        const glm::ivec2 corner = (_window - _viewport) / 2;
+        _drawn.clear();
+        for (const Damage::Box& box : _damage.Boxes()) {
+            _drawn.push_back({box.min + corner, box.max + corner});
+        }
     }
     glBindSampler(0, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, _target);
@@ -186,7 +199,7 @@ bool Batch::End() {
 
 void Batch::Present() {
     glBindFramebuffer(GL_FRAMEBUFFER, _target);
-    if (_canvasFramebuffer == 0) {
+    if (_canvasFramebuffer == 0 || _inPlace) {
         return;
     }
     glViewport(0, 0, _canvasSize.x, _canvasSize.y);
@@ -197,7 +210,7 @@ void Batch::Present() {
 }
 
 bool Batch::RedrawWhole() {
-    if (_flushed) {
+    if (_flushed || _inPlace) {
         return false;
     }
     Upload();
@@ -223,6 +236,10 @@ void Batch::Upload() {
 }
 
 void Batch::UseCanvas() {
+    if (_inPlace) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _target);
+        return;
+    }
     if (_canvasSize != _window) {
         if (_canvasFramebuffer == 0) {
             glGenFramebuffers(1, &_canvasFramebuffer);
@@ -278,7 +295,7 @@ void Batch::DrawDamage() {
         } else {
             ClearBackground();
         }
-        Draw(restored, _vertices.size());
+        DrawRuns(_reachingRuns, 0, UploadReaching(box, restored));
     }
     glDisable(GL_SCISSOR_TEST);
     _retained.Remember(polygons);
@@ -332,9 +349,35 @@ void Batch::DrawCopy(unsigned texture, glm::ivec2 pixels) {
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
 }
 
-void Batch::Draw(size_t start, size_t end) {
+size_t Batch::UploadReaching(const Damage::Box& box, size_t start) {
+    _reaching.clear();
+    _reachingRuns.clear();
+    for (size_t first = 0; const Run& run : _runs) {
+        const size_t last = first + static_cast<size_t>(run.vertexCount);
+        for (size_t i = std::max(first, start); i < last; i += 3) {
+            if (_damage.TriangleBox(i / 3).Intersection(box).IsEmpty()) {
+                continue;
+            }
+            if (_reachingRuns.empty() || _reachingRuns.back().material != run.material) {
+                _reachingRuns.push_back({run.material, 0});
+            }
+            _reaching.insert(_reaching.end(), _vertices.begin() + static_cast<ptrdiff_t>(i),
+                             _vertices.begin() + static_cast<ptrdiff_t>(i + 3));
+            _reachingRuns.back().vertexCount += 3;
+        }
+        first = last;
+    }
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_reaching.size() * sizeof(Vertex)), _reaching.data(),
+                 GL_STREAM_DRAW);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    return _reaching.size();
+}
+
+void Batch::DrawRuns(std::span<const Run> runs, size_t start, size_t end) {
     size_t first = 0;
-    for (const Run& run : _runs) {
+    for (const Run& run : runs) {
         const size_t last = first + static_cast<size_t>(run.vertexCount);
         if (std::max(first, start) < std::min(last, end)) {
             Use(run.material);

@@ -31,6 +31,11 @@ public:
     void Present();
     /// The next frame is drawn whole.
     void Invalidate() { _damage.Forget(); }
+    /// Draws straight into the framebuffer bound at `Begin`, which must keep its pixels from one frame to the next,
+    /// instead of into a kept picture.
+    void DrawInPlace(bool inPlace);
+    /// What the last `End` drew, in pixels of the window from its bottom left.
+    std::span<const Damage::Box> Drawn() const { return _drawn; }
     /// For tests: draws the last frame's polygons again, all of them and none kept, straight to the framebuffer that
     /// was bound at `Begin`. False when that frame was drawn in parts, so that its polygons are gone.
     bool RedrawWhole();
@@ -60,7 +65,10 @@ private:
     void Use(const Material& material) const;
     RetainedStart::Setting Setting() const;
     /// Draws the vertices from `start` to `end`.
-    void Draw(size_t start, size_t end);
+    void Draw(size_t start, size_t end) { DrawRuns(_runs, start, end); }
+    void DrawRuns(std::span<const Run> runs, size_t start, size_t end);
+    /// Uploads the triangles from `start` on that reach into the box, in their order.
+    size_t UploadReaching(const Damage::Box& box, size_t start);
 
     unsigned _texturedProgram = 0;
     unsigned _plainProgram = 0;
@@ -75,6 +83,11 @@ private:
     unsigned _canvasTexture = 0;
     glm::ivec2 _canvasSize{0};
     int _target = 0;
+    bool _inPlace = false;
+    std::vector<Damage::Box> _drawn;
+    /// What a damaged box is drawn with.
+    std::vector<Vertex> _reaching;
+    std::vector<Run> _reachingRuns;
 
     glm::ivec2 _window{0};
     glm::ivec2 _viewport{0};

@@ -38,6 +38,8 @@ public:
     std::span<const Box> Boxes() const { return _boxes; }
     /// When so much changed that the frame is best drawn in full.
     bool IsWhole() const { return _whole; }
+    /// Where the last frame's triangle of that index may draw.
+    const Box& TriangleBox(size_t index) const { return _old[index].box; }
 
 private:
     /// One triangle, as far as the picture goes.

@@ -19,6 +19,7 @@ namespace {
 constexpr size_t Channels = 4;
 
 Renderer* current = nullptr;
+long framesDrawn = 0;
 std::function<void()> overlay;
 
 std::filesystem::path CacheDirectory() {
@@ -121,18 +122,35 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Draw() {
+    if (overlay) {
+        // It draws over the picture, and nobody can tell whether it changed.
+        _state->batch.Invalidate();
+    }
     const bool changed = _state->DrawScenes(false);
-    // An overlay draws over the copy, and nobody can tell whether it changed.
-    if (!changed && !overlay && !std::exchange(_state->showAgain, false)) {
+    if (!changed && !std::exchange(_state->showAgain, false)) {
         return false;
     }
     _state->batch.Present();
     DrawOverlay();
+    ++framesDrawn;
     return true;
+}
+
+long Renderer::FramesDrawn() {
+    return framesDrawn;
 }
 
 void Renderer::ShowAgain() {
     _state->showAgain = true;
+    _state->batch.Invalidate();
+}
+
+void Renderer::DrawInPlace(bool inPlace) {
+    _state->batch.DrawInPlace(inPlace);
+}
+
+std::span<const detail::Damage::Box> Renderer::Changed() const {
+    return _state->batch.Drawn();
 }
 
 Bitmap Renderer::Capture() {

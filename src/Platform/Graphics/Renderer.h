@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Platform/Graphics/Bitmap.h"
+#include "Platform/Graphics/Damage.h"
 #include "Platform/Graphics/Sprite.h"
 
 namespace engine {
@@ -23,10 +24,17 @@ public:
     bool Draw();
     /// The next `Draw` copies the picture out even when nothing changed, as to a window that lost its pixels.
     void ShowAgain();
+    /// Draws straight into the bound framebuffer, which must keep its pixels from one frame to the next, instead of
+    /// into a kept picture that is copied out.
+    void DrawInPlace(bool inPlace);
+    /// What the last `Draw` changed, in pixels of the window from its bottom left.
+    std::span<const detail::Damage::Box> Changed() const;
     /// Draws a frame and reads it back.
     Bitmap Capture();
     /// Of the last frame, without the overlay's.
     int DrawCalls() const;
+    /// How often `Draw` has drawn since the start.
+    static long FramesDrawn();
 
     /// For tests: the last frame as it was drawn, and its polygons drawn again, all of them. Nothing in the second
     /// when the last frame had to be drawn in parts.

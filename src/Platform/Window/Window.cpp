@@ -19,6 +19,7 @@
 #include "Platform/Window/GlWindow.h"
 #include "Platform/Window/InputFeed.h"
 #include "Platform/Window/Rest.h"
+#include "Platform/Window/SubBufferCopy.h"
 
 namespace engine {
 namespace {
@@ -165,6 +166,15 @@ struct Window::State {
         }
     }
 
+    /// A back buffer that is never swapped keeps its pixels, so frames are drawn where they are and shown in part.
+    void Show() {
+        if (subBufferCopy.IsAvailable()) {
+            subBufferCopy.Show(renderer.Changed());
+        } else {
+            SDL_GL_SwapWindow(window.Handle());
+        }
+    }
+
     /// Until the frame rate allows the next frame, if one is wanted; otherwise until something happens.
     void WaitForNextFrame() {
         if (!MainLoop::FrameRequested()) {
@@ -191,6 +201,7 @@ struct Window::State {
     Renderer renderer;
     detail::InputFeed input;
     detail::Rest rest{window.Handle()};
+    detail::SubBufferCopy subBufferCopy;
     std::function<bool(const SDL_Event&)> filter;
     std::optional<bool> verticalSync;
     bool paused = false;
@@ -201,6 +212,7 @@ Window::Window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     _state = std::make_unique<State>(options);
+    _state->renderer.DrawInPlace(_state->subBufferCopy.IsAvailable());
     const glm::ivec2 pixels = _state->MeasurePixels();
     Screen::Open(pixels.x, pixels.y);
     SDL_SetWindowMinimumSize(Handle(), SmallestSize.x, SmallestSize.y);
@@ -217,7 +229,7 @@ void Window::Run() {
         const double now = SecondsSinceBoot();
         _state->Advance(now - std::exchange(lastFrame, now));
         if (!_state->IsHidden() && _state->renderer.Draw()) {
-            SDL_GL_SwapWindow(Handle());
+            _state->Show();
         }
         _state->WaitForNextFrame();
     }
