@@ -287,7 +287,9 @@ void Batch::DrawDamage() {
     const size_t restored = _retained.Covered(Setting(), polygons);
     const glm::ivec2 corner = (_window - _viewport) / 2;
     glEnable(GL_SCISSOR_TEST);
+    int mostCalls = 0;
     for (const Damage::Box& box : _damage.Boxes()) {
+        _drawCalls = 0;
         const glm::ivec2 size = box.max - box.min;
         glScissor(corner.x + box.min.x, corner.y + box.min.y, size.x, size.y);
         if (restored > 0) {
@@ -295,8 +297,11 @@ void Batch::DrawDamage() {
         } else {
             ClearBackground();
         }
-        DrawRuns(_reachingRuns, 0, UploadReaching(box, restored));
+        const size_t reaching = UploadReaching(box, restored);
+        DrawRuns(_reachingRuns, 0, reaching);
+        mostCalls = std::max(mostCalls, _drawCalls);
     }
+    _drawCalls = mostCalls;
     glDisable(GL_SCISSOR_TEST);
     _retained.Remember(polygons);
 }
@@ -331,6 +336,7 @@ RetainedStart::Setting Batch::Setting() const {
 
 void Batch::DrawKept() {
     DrawCopy(_retained.Texture(), _viewport);
+    ++_drawCalls;
 }
 
 void Batch::DrawCopy(unsigned texture, glm::ivec2 pixels) {
@@ -344,7 +350,6 @@ void Batch::DrawCopy(unsigned texture, glm::ivec2 pixels) {
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
     Use({.texture = texture, .blended = false, .filtered = false});
     glDrawArrays(GL_TRIANGLES, 0, quad.size());
-    ++_drawCalls;
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
 }

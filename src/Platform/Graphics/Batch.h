@@ -40,6 +40,7 @@ public:
     /// was bound at `Begin`. False when that frame was drawn in parts, so that its polygons are gone.
     bool RedrawWhole();
 
+    /// Of the last frame's busiest pass: a frame drawn in part takes one pass for each damaged box.
     int DrawCalls() const { return _drawCalls; }
 
     /// Texels of the texture within `uv`, which earlier polygons may have drawn from, are being replaced. Filling

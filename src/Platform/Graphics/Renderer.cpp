@@ -21,6 +21,8 @@ constexpr size_t Channels = 4;
 Renderer* current = nullptr;
 long framesDrawn = 0;
 std::function<void()> overlay;
+/// Since the last frame: what the last overlay drew must go too.
+bool overlayChanged = false;
 
 std::filesystem::path CacheDirectory() {
     const std::filesystem::path& data = Application::DataDirectory();
@@ -122,7 +124,7 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Draw() {
-    if (overlay) {
+    if (overlay || std::exchange(overlayChanged, false)) {
         // It draws over the picture, and nobody can tell whether it changed.
         _state->batch.Invalidate();
     }
@@ -176,6 +178,7 @@ int Renderer::DrawCalls() const {
 
 void Renderer::SetOverlay(std::function<void()> draw) {
     overlay = std::move(draw);
+    overlayChanged = true;
 }
 
 Sprite Renderer::BlurredSnapshot() {

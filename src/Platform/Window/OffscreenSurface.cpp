@@ -27,6 +27,10 @@ bool OffscreenSurface::Draw() {
     return drawn;
 }
 
+std::span<const detail::Damage::Box> OffscreenSurface::Changed() const {
+    return _device ? _device->renderer.Changed() : std::span<const detail::Damage::Box>();
+}
+
 Renderer::Redraws OffscreenSurface::CompareWithWhole() {
     return Started().renderer.CompareWithWhole();
 }

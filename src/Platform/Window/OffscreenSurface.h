@@ -21,6 +21,8 @@ public:
     Bitmap Capture();
     /// Of the last frame.
     int DrawCalls() const;
+    /// What the last `Draw` changed; see `Renderer::Changed`.
+    std::span<const detail::Damage::Box> Changed() const;
     /// For tests: see `Renderer::CompareWithWhole`.
     Renderer::Redraws CompareWithWhole();
 

@@ -1,0 +1,135 @@
+#include <fmt/format.h>
+
+#include "Platform/Base/Files.h"
+#include "Platform/Core/MainLoop.h"
+#include "Platform/Graphics/Screen.h"
+#include "support/TableJourney.h"
+
+namespace {
+
+constexpr int TargetScore = 50;
+/// Close enough to the target that a hand or two ends the match.
+constexpr int ScoreBeforeTheEnd = TargetScore - 12;
+constexpr double LongestHand = 600;
+/// Frames are drawn this far apart, as a busy machine would draw them, and compared this far apart in drawn frames.
+constexpr int DrawEvery = 2;
+constexpr int CompareEvery = 8;
+
+const std::vector<Doorway> Tour{
+    {"HowToPlayButton", "HowToPlayManager"},
+    {"SettingsButton", "SettingsDialog", "Dimmer"},
+    {"StoreButton", "StoreManager"},
+    {"DailyBonusButton", "DailyBonusManager"},
+};
+
+/// Draws the frames of a journey as the window would, each over what the last one left, and compares some of them
+/// with the same polygons drawn whole, pixel for pixel.
+class PartialRedrawTest : public TableJourney {
+protected:
+    struct Counts {
+        long drawn = 0;
+        long unchanged = 0;
+        long partial = 0;
+        long compared = 0;
+        long different = 0;
+    };
+
+    /// From now on, at the end of each of the driver's frames.
+    void DrawEachFrame() {
+        _drawing = true;
+        engine::MainLoop::On(engine::MainLoop::Phase::Layout).Add(nullptr, [this] { AfterFrame(); });
+    }
+
+    void TearDown() override {
+        _drawing = false;
+        TableJourney::TearDown();
+    }
+
+    void AfterFrame() {
+        if (!_drawing || ++_frames % DrawEvery != 0) {
+            return;
+        }
+        engine::OffscreenSurface& surface = Game().Surface();
+        if (!surface.Draw()) {
+            ++counts.unchanged;
+            return;
+        }
+        ++counts.drawn;
+        const auto changed = surface.Changed();
+        const glm::ivec2 window(engine::Screen::WindowPixels());
+        counts.partial += changed.size() != 1 || changed[0].Area() < int64_t{window.x} * window.y ? 1 : 0;
+        if (counts.drawn % CompareEvery == 0) {
+            Compare(surface.CompareWithWhole());
+        }
+    }
+
+    void Compare(const engine::Renderer::Redraws& redraws) {
+        if (!redraws.whole) {
+            return;
+        }
+        ++counts.compared;
+        const auto& drawn = redraws.drawn.pixels;
+        const auto& whole = redraws.whole->pixels;
+        ASSERT_EQ(drawn.size(), whole.size());
+        const auto mismatch = std::ranges::mismatch(drawn, whole);
+        if (mismatch.in1 == drawn.end()) {
+            return;
+        }
+        const auto at = static_cast<long>(mismatch.in1 - drawn.begin()) / 4;
+        const int width = redraws.drawn.width;
+        if (++counts.different <= 2) {
+            const auto file = [&](const char* kind) {
+                return options.dataDirectory / fmt::format("frame-{}-{}.png", counts.drawn, kind);
+            };
+            engine::Files::WriteAtomically(file("partial"), redraws.drawn.EncodePng(),
+                                           engine::Files::Durability::Relaxed);
+            engine::Files::WriteAtomically(file("whole"), redraws.whole->EncodePng(),
+                                           engine::Files::Durability::Relaxed);
+            ADD_FAILURE() << fmt::format("Drawn frame {} in {} differs from its whole redraw first at ({}, {}); see {}",
+                                         counts.drawn, State(), at % width, at / width, file("*").string());
+        }
+    }
+
+    Counts counts;
+
+private:
+    bool _drawing = false;
+    long _frames = 0;
+};
+
+TEST_F(PartialRedrawTest, FramesDrawnInPartAreTheWholeFramesThroughALobbyTourAndAMatch) {
+    SignIn();
+    DrawEachFrame();
+    Step(3);
+    for (const Doorway& doorway : Tour) {
+        SCOPED_TRACE(doorway.dialog);
+        PassThrough(doorway, [this] { Step(1); });
+        WaitForState("IdleState");
+        WaitForPressPoint("PlayNowButton");
+    }
+    Step(2);
+    const Counts lobby = counts;
+    EXPECT_GT(lobby.partial, 0);
+    EXPECT_GT(lobby.unchanged, 0);
+
+    SitDown();
+    WaitForMyTurn(4 * Patience);
+    Server().SetScores(PlayerId(), ScoreBeforeTheEnd, ScoreBeforeTheEnd);
+    TableManager::GetTableRefresh();
+    for (int hands = 1;; ++hands) {
+        WaitUntil("a hand is being played", [this] { return View().playing && !HandIsOver(); }, 2 * Patience);
+        PlayOutHand();
+        WaitForState("GameOverState", LongestHand);
+        if (Manager().isGameOver) {
+            break;
+        }
+        ASSERT_LT(hands, 10) << "The match does not end";
+    }
+    Step(2);
+
+    EXPECT_GT(counts.partial, lobby.partial);
+    EXPECT_GT(counts.compared, 20);
+    EXPECT_EQ(counts.different, 0) << counts.compared << " frames compared";
+}
+
+} // namespace
