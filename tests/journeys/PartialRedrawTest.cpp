@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "Platform/Base/Files.h"
@@ -13,7 +16,7 @@ constexpr int ScoreBeforeTheEnd = TargetScore - 12;
 constexpr double LongestHand = 600;
 /// Frames are drawn this far apart, as a busy machine would draw them, and compared this far apart in drawn frames.
 constexpr int DrawEvery = 2;
-constexpr int CompareEvery = 8;
+constexpr int CompareEvery = 1;
 
 const std::vector<Doorway> Tour{
     {"HowToPlayButton", "HowToPlayManager"},
@@ -71,13 +74,22 @@ protected:
         const auto& drawn = redraws.drawn.pixels;
         const auto& whole = redraws.whole->pixels;
         ASSERT_EQ(drawn.size(), whole.size());
-        const auto mismatch = std::ranges::mismatch(drawn, whole);
-        if (mismatch.in1 == drawn.end()) {
+        glm::ivec2 least(std::numeric_limits<int>::max());
+        glm::ivec2 most(-1);
+        int largest = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i] != whole[i]) {
+                const auto pixel = static_cast<int>(i / 4);
+                const glm::ivec2 at(pixel % redraws.drawn.width, pixel / redraws.drawn.width);
+                least = glm::min(least, at);
+                most = glm::max(most, at);
+                largest = std::max(largest, std::abs(int(drawn[i]) - int(whole[i])));
+            }
+        }
+        if (most.x < 0) {
             return;
         }
-        const auto at = static_cast<long>(mismatch.in1 - drawn.begin()) / 4;
-        const int width = redraws.drawn.width;
-        if (++counts.different <= 2) {
+        if (++counts.different <= 6) {
             const auto file = [&](const char* kind) {
                 return options.dataDirectory / fmt::format("frame-{}-{}.png", counts.drawn, kind);
             };
@@ -85,8 +97,20 @@ protected:
                                            engine::Files::Durability::Relaxed);
             engine::Files::WriteAtomically(file("whole"), redraws.whole->EncodePng(),
                                            engine::Files::Durability::Relaxed);
-            ADD_FAILURE() << fmt::format("Drawn frame {} in {} differs from its whole redraw first at ({}, {}); see {}",
-                                         counts.drawn, State(), at % width, at / width, file("*").string());
+            if (const char* keep = std::getenv("KEEP_DIFF")) {
+                engine::Files::WriteAtomically(std::filesystem::path(keep) / file("partial").filename(),
+                                               redraws.drawn.EncodePng(), engine::Files::Durability::Relaxed);
+                engine::Files::WriteAtomically(std::filesystem::path(keep) / file("whole").filename(),
+                                               redraws.whole->EncodePng(), engine::Files::Durability::Relaxed);
+            }
+            std::string boxes;
+            for (const auto& box : Game().Surface().Changed()) {
+                boxes += fmt::format(" [{} {} {} {}]", box.min.x, box.min.y, box.max.x, box.max.y);
+            }
+            ADD_FAILURE() << fmt::format(
+                "Drawn frame {} in {} differs from its whole redraw from ({}, {}) to ({}, {}), by up to {}, where it"
+                " drew{}; see {}",
+                counts.drawn, State(), least.x, least.y, most.x, most.y, largest, boxes, file("*").string());
         }
     }
 

@@ -1,6 +1,8 @@
 #include "Platform/Core/MainLoop.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -18,6 +20,8 @@ std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
 std::function<void()> wakeUp;
 bool frameRequested = true;
+/// In real time.
+double frameDue = std::numeric_limits<double>::infinity();
 
 std::vector<std::function<void()>> TakePosted() {
     const std::lock_guard lock(postedMutex);
@@ -37,6 +41,7 @@ Event<>& On(Phase phase) {
 
 void Step(double seconds) {
     frameRequested = false;
+    frameDue = std::numeric_limits<double>::infinity();
     Time::BeginFrame(seconds);
     for (const auto& work : TakePosted()) {
         Isolate("Posted work", work);
@@ -76,8 +81,12 @@ void RequestFrame() {
     frameRequested = true;
 }
 
+void RequestFrameIn(double seconds) {
+    frameDue = std::min(frameDue, Time::Real() + std::max(seconds, 0.0));
+}
+
 bool FrameRequested() {
-    if (frameRequested || detail::SecondsUntilDue() <= 0) {
+    if (frameRequested || SecondsUntilDue() <= 0) {
         return true;
     }
     const std::lock_guard lock(postedMutex);
@@ -85,7 +94,7 @@ bool FrameRequested() {
 }
 
 double SecondsUntilDue() {
-    return detail::SecondsUntilDue();
+    return std::min(detail::SecondsUntilDue(), std::max(frameDue - Time::Real(), 0.0));
 }
 
 void Shutdown() {

@@ -32,10 +32,12 @@ void SetWakeUp(std::function<void()> wakeUp);
 /// tweens, particles, a caret, a held pointer, a picture that changed. Without a request, whoever runs the frames in
 /// real time may rest until an event, or until `SecondsUntilDue`.
 void RequestFrame();
+/// Asks for a frame in so many seconds of real time, for something that waits to move.
+void RequestFrameIn(double seconds);
 /// Whether the frame that ran last, or anything since, asked for the next one: also when work is posted or a wait
 /// counts frames.
 bool FrameRequested();
-/// Real seconds until the earliest wait in time ends; infinity when none does.
+/// Real seconds until the earliest wait in time ends or a requested frame is due; infinity when none is.
 double SecondsUntilDue();
 
 /// Destroys every node, ends every task and tween, and resets the clocks. The loop can be used again afterwards.

@@ -38,6 +38,15 @@ void main() {
     pixel = texture(sheet, uv) * color;
 })";
 
+/// Copies texel for pixel, where sampling at interpolated coordinates might now and then take a neighbour.
+constexpr const char* CopyShader = R"(#version 330 core
+uniform sampler2D sheet;
+uniform ivec2 corner;
+out vec4 pixel;
+void main() {
+    pixel = texelFetch(sheet, ivec2(gl_FragCoord.xy) - corner, 0);
+})";
+
 constexpr const char* PlainShader = R"(#version 330 core
 flat in vec4 color;
 out vec4 pixel;
@@ -83,6 +92,7 @@ void DescribeVertices() {
 Batch::Batch()
     : _texturedProgram(Link(TexturedShader)),
       _plainProgram(Link(PlainShader)),
+      _copyProgram(Link(CopyShader)),
       _retained(ReservedVertices, ReservedRuns) {
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
@@ -102,7 +112,6 @@ Batch::Batch()
     glSamplerParameteri(_unfilteredSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     _vertices.reserve(ReservedVertices);
-    _reaching.reserve(ReservedVertices);
     _runs.reserve(ReservedRuns);
 }
 
@@ -114,6 +123,7 @@ Batch::~Batch() {
     glDeleteVertexArrays(1, &_keptArray);
     glDeleteBuffers(1, &_buffer);
     glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteProgram(_copyProgram);
     glDeleteProgram(_plainProgram);
     glDeleteProgram(_texturedProgram);
 }
@@ -152,7 +162,7 @@ void Batch::Flush() {
     Upload();
     UseCanvas();
     if (!std::exchange(_flushed, true)) {
-        DrawWhole();
+        DrawWhole(true);
     } else {
         Draw(0, _vertices.size());
     }
@@ -180,10 +190,10 @@ bool Batch::End() {
     if (!_damage.IsWhole() && _damage.Boxes().empty()) {
         return false;
     }
+    Upload();
     UseCanvas();
     if (_damage.IsWhole()) {
-        Upload();
-        DrawWhole();
+        DrawWhole(true);
     } else {
         DrawDamage();
         const glm::ivec2 corner = (_window - _viewport) / 2;
@@ -203,9 +213,7 @@ void Batch::Present() {
         return;
     }
     glViewport(0, 0, _canvasSize.x, _canvasSize.y);
-    glUseProgram(_texturedProgram);
-    glUniform2f(glGetUniformLocation(_texturedProgram, "viewport"), float(_canvasSize.x), float(_canvasSize.y));
-    DrawCopy(_canvasTexture, _canvasSize);
+    DrawCopy(_canvasTexture, _canvasSize, {0, 0});
     glBindSampler(0, 0);
 }
 
@@ -215,14 +223,7 @@ bool Batch::RedrawWhole() {
     }
     Upload();
     glBindFramebuffer(GL_FRAMEBUFFER, _target);
-    Prepare();
-    ClearLetterbox();
-    const glm::ivec2 corner = (_window - _viewport) / 2;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, _viewport.x, _viewport.y);
-    ClearBackground();
-    glDisable(GL_SCISSOR_TEST);
-    Draw(0, _vertices.size());
+    DrawWhole(false);
     glBindSampler(0, 0);
     return true;
 }
@@ -256,28 +257,30 @@ void Batch::UseCanvas() {
 }
 
 /// The frame's first polygons may be on the screen already, or worth keeping for the next frame.
-void Batch::DrawWhole() {
+void Batch::DrawWhole(bool remember) {
     Prepare();
     const RetainedStart::Setting setting = Setting();
     const RetainedStart::Polygons polygons{_vertices, _runs};
     ClearLetterbox();
+    ScissorViewport();
     const size_t restored = _retained.Covered(setting, polygons);
     if (restored > 0) {
         DrawKept();
     } else {
-        const glm::ivec2 corner = (_window - _viewport) / 2;
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(corner.x, corner.y, _viewport.x, _viewport.y);
         ClearBackground();
-        glDisable(GL_SCISSOR_TEST);
     }
-    const size_t kept = _retained.WorthKeeping(setting, polygons, restored);
+    const size_t kept = remember ? _retained.WorthKeeping(setting, polygons, restored) : restored;
     Draw(restored, kept);
     if (kept > restored) {
+        glDisable(GL_SCISSOR_TEST);
         _retained.Keep(setting, polygons, kept);
+        ScissorViewport();
     }
     Draw(kept, _vertices.size());
-    _retained.Remember(polygons);
+    glDisable(GL_SCISSOR_TEST);
+    if (remember) {
+        _retained.Remember(polygons);
+    }
 }
 
 /// Each damaged rectangle is drawn again from the background up, with everything that reaches into it.
@@ -297,8 +300,9 @@ void Batch::DrawDamage() {
         } else {
             ClearBackground();
         }
-        const size_t reaching = UploadReaching(box, restored);
-        DrawRuns(_reachingRuns, 0, reaching);
+        // All of them, in the frame's own draw calls: the rasteriser's vertex stage may round otherwise for a call
+        // of other triangles, which filtering can turn into a step of colour.
+        Draw(restored, _vertices.size());
         mostCalls = std::max(mostCalls, _drawCalls);
     }
     _drawCalls = mostCalls;
@@ -309,10 +313,18 @@ void Batch::DrawDamage() {
 void Batch::Prepare() {
     const glm::ivec2 corner = (_window - _viewport) / 2;
     glViewport(corner.x, corner.y, _viewport.x, _viewport.y);
-    for (const GLuint program : {_texturedProgram, _plainProgram}) {
+    for (const GLuint program : {_texturedProgram, _plainProgram, _copyProgram}) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "viewport"), float(_viewport.x), float(_viewport.y));
     }
+}
+
+/// Whole frames are drawn through the scissor too, as the rasteriser may take other paths with it than without it,
+/// and a frame drawn in part must come out as if drawn whole.
+void Batch::ScissorViewport() const {
+    const glm::ivec2 corner = (_window - _viewport) / 2;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, _viewport.x, _viewport.y);
 }
 
 void Batch::ClearLetterbox() {
@@ -335,11 +347,11 @@ RetainedStart::Setting Batch::Setting() const {
 }
 
 void Batch::DrawKept() {
-    DrawCopy(_retained.Texture(), _viewport);
+    DrawCopy(_retained.Texture(), _viewport, (_window - _viewport) / 2);
     ++_drawCalls;
 }
 
-void Batch::DrawCopy(unsigned texture, glm::ivec2 pixels) {
+void Batch::DrawCopy(unsigned texture, glm::ivec2 pixels, glm::ivec2 corner) {
     const Vec2 size(pixels);
     const glm::u8vec4 white(UINT8_MAX);
     const std::array<Vertex, 6> quad{Vertex{{0, 0, 1}, {0, 0}, white}, {{size.x, 0, 1}, {1, 0}, white},
@@ -348,36 +360,16 @@ void Batch::DrawCopy(unsigned texture, glm::ivec2 pixels) {
     glBindVertexArray(_keptArray);
     glBindBuffer(GL_ARRAY_BUFFER, _keptBuffer);
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
-    Use({.texture = texture, .blended = false, .filtered = false});
+    glUseProgram(_copyProgram);
+    glUniform2f(glGetUniformLocation(_copyProgram, "viewport"), size.x, size.y);
+    glUniform2i(glGetUniformLocation(_copyProgram, "corner"), corner.x, corner.y);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    // Without mipmaps the texture is complete only with a filter that needs none.
+    glBindSampler(0, _unfilteredSampler);
+    glDisable(GL_BLEND);
     glDrawArrays(GL_TRIANGLES, 0, quad.size());
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-}
-
-size_t Batch::UploadReaching(const Damage::Box& box, size_t start) {
-    _reaching.clear();
-    _reachingRuns.clear();
-    for (size_t first = 0; const Run& run : _runs) {
-        const size_t last = first + static_cast<size_t>(run.vertexCount);
-        for (size_t i = std::max(first, start); i < last; i += 3) {
-            if (_damage.TriangleBox(i / 3).Intersection(box).IsEmpty()) {
-                continue;
-            }
-            if (_reachingRuns.empty() || _reachingRuns.back().material != run.material) {
-                _reachingRuns.push_back({run.material, 0});
-            }
-            _reaching.insert(_reaching.end(), _vertices.begin() + static_cast<ptrdiff_t>(i),
-                             _vertices.begin() + static_cast<ptrdiff_t>(i + 3));
-            _reachingRuns.back().vertexCount += 3;
-        }
-        first = last;
-    }
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_reaching.size() * sizeof(Vertex)), _reaching.data(),
-                 GL_STREAM_DRAW);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    return _reaching.size();
 }
 
 void Batch::DrawRuns(std::span<const Run> runs, size_t start, size_t end) {

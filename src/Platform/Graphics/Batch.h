@@ -36,8 +36,8 @@ public:
     void DrawInPlace(bool inPlace);
     /// What the last `End` drew, in pixels of the window from its bottom left.
     std::span<const Damage::Box> Drawn() const { return _drawn; }
-    /// For tests: draws the last frame's polygons again, all of them and none kept, straight to the framebuffer that
-    /// was bound at `Begin`. False when that frame was drawn in parts, so that its polygons are gone.
+    /// For tests: draws the last frame's polygons again as a whole frame, straight to the framebuffer that was bound
+    /// at `Begin`. False when that frame was drawn in parts, so that its polygons are gone.
     bool RedrawWhole();
 
     /// Of the last frame's busiest pass: a frame drawn in part takes one pass for each damaged box.
@@ -53,26 +53,28 @@ public:
 private:
     void Upload();
     void UseCanvas();
-    void DrawWhole();
+    /// `remember`: for comparing with the next frame, and keeping its start.
+    void DrawWhole(bool remember);
     void DrawDamage();
     void Prepare();
+    void ScissorViewport() const;
     void ClearLetterbox();
     /// Within the scissor's rectangle, if any.
     void ClearBackground();
     /// Fills the viewport with the kept pixels.
     void DrawKept();
-    /// Copies a texture of `size` pixels onto as many of the bound framebuffer's, in one opaque quad.
-    void DrawCopy(unsigned texture, glm::ivec2 size);
+    /// Copies a texture of `size` pixels onto as many of the bound framebuffer's, from `corner` on, in one opaque
+    /// quad within the current viewport.
+    void DrawCopy(unsigned texture, glm::ivec2 size, glm::ivec2 corner);
     void Use(const Material& material) const;
     RetainedStart::Setting Setting() const;
     /// Draws the vertices from `start` to `end`.
     void Draw(size_t start, size_t end) { DrawRuns(_runs, start, end); }
     void DrawRuns(std::span<const Run> runs, size_t start, size_t end);
-    /// Uploads the triangles from `start` on that reach into the box, in their order.
-    size_t UploadReaching(const Damage::Box& box, size_t start);
 
     unsigned _texturedProgram = 0;
     unsigned _plainProgram = 0;
+    unsigned _copyProgram = 0;
     unsigned _vertexArray = 0;
     unsigned _buffer = 0;
     /// For the kept pixels.
@@ -86,9 +88,6 @@ private:
     int _target = 0;
     bool _inPlace = false;
     std::vector<Damage::Box> _drawn;
-    /// What a damaged box is drawn with.
-    std::vector<Vertex> _reaching;
-    std::vector<Run> _reachingRuns;
 
     glm::ivec2 _window{0};
     glm::ivec2 _viewport{0};

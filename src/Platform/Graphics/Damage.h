@@ -38,14 +38,14 @@ public:
     std::span<const Box> Boxes() const { return _boxes; }
     /// When so much changed that the frame is best drawn in full.
     bool IsWhole() const { return _whole; }
-    /// Where the last frame's triangle of that index may draw.
-    const Box& TriangleBox(size_t index) const { return _old[index].box; }
 
 private:
     /// One triangle, as far as the picture goes.
     struct Trace {
         uint64_t hash;
         Box box;
+        /// Sampled between texels, where the last bit of an interpolated coordinate can tell.
+        bool filtered;
     };
     /// A trace's hash and its place, sorted for finding the next place of a hash.
     struct Place {
@@ -62,6 +62,10 @@ private:
     static size_t NextPlace(const std::vector<Place>& places, uint64_t hash, size_t from, size_t end);
     void Add(const Box& box);
     void Settle(glm::ivec2 viewport);
+    /// Until no filtered triangle of the frame reaches out of a box that it reaches into.
+    void Enclose();
+    /// Whether any boxes overlapped.
+    bool Merge();
 
     std::vector<Trace> _old;
     std::vector<Trace> _new;

@@ -62,8 +62,23 @@ void Timeline::StepAll() {
         }
     }
     Sweep();
-    if (!roots.empty()) {
-        MainLoop::RequestFrame();
+    RequestFrames();
+}
+
+/// A timeline that only waits, in a delay or between the parts of a sequence, needs no frame until its next event.
+void Timeline::RequestFrames() {
+    for (const auto& timeline : roots) {
+        if (timeline->_nested) {
+            continue;
+        }
+        if (timeline->Moves()) {
+            MainLoop::RequestFrame();
+            return;
+        }
+        const double scale = timeline->_unscaledTime ? 1.0 : Time::Scale();
+        if (scale > 0) {
+            MainLoop::RequestFrameIn((timeline->NextEvent() - timeline->Elapsed()) / timeline->_timeScale / scale);
+        }
     }
 }
 
@@ -207,6 +222,11 @@ TweenTimeline::TweenTimeline(Owner target, const TweenSettings& settings)
     }
 }
 
+bool TweenTimeline::Moves() const {
+    const auto point = Now();
+    return IsPlaying() && (write || onUpdate) && point && point->time < _duration - SameMoment;
+}
+
 void TweenTimeline::StopTweensOf(const Owner& target) {
     if (_owner == target && IsReached()) {
         Stop();
@@ -281,6 +301,10 @@ void SequenceTimeline::OnChildResized() {
         _length = std::max(_length, start + child->Duration());
     }
     Resized();
+}
+
+bool SequenceTimeline::Moves() const {
+    return IsPlaying() && std::ranges::any_of(_entries, [](const Entry& entry) { return entry.child->Moves(); });
 }
 
 void SequenceTimeline::StopTweensOf(const Owner& target) {

@@ -11,7 +11,9 @@ namespace {
 
 constexpr glm::ivec2 Viewport{800, 400};
 const RetainedStart::Setting Setting{.window = Viewport, .viewport = Viewport};
-constexpr Material Textured{.texture = 7};
+/// Texels on pixels, as large backdrops are drawn.
+constexpr Material Textured{.texture = 7, .filtered = false};
+constexpr Material Filtered{.texture = 8};
 constexpr Material Plain{};
 
 /// Rectangles in the order of drawing, as two triangles each.
@@ -81,8 +83,8 @@ struct ChangeCase {
     std::function<Frame()> next;
     /// What the damage must hold: where something was, or is now.
     std::vector<Rect> covered;
-    /// The most that it may take.
-    int64_t mostArea;
+    /// The most that it may take, in squares of 44 pixels: a rectangle and the pixels that its edges touch.
+    int64_t mostSquares;
 };
 
 class DamageChangeTest : public testing::TestWithParam<ChangeCase> {};
@@ -95,7 +97,7 @@ TEST_P(DamageChangeTest, CoversWhatChangedAndLittleElse) {
     for (const Rect& rect : GetParam().covered) {
         EXPECT_TRUE(Covers(damage, rect)) << rect.min.x << ", " << rect.min.y;
     }
-    EXPECT_LE(DamagedArea(damage), GetParam().mostArea);
+    EXPECT_LE(DamagedArea(damage), GetParam().mostSquares * 44 * 44);
     EXPECT_LE(damage.Boxes().size(), 4u);
 }
 
@@ -108,20 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"Moved",
                    [] { return Frame().Add(Backdrop, Textured).Add(Moved).Add(Middle).Add(Right); },
                    {Left, Moved},
-                   2 * 44 * 44},
+                   2},
         ChangeCase{"AddedBetween",
                    [] { return Frame().Add(Backdrop, Textured).Add(Left).Add(Added).Add(Middle).Add(Right); },
                    {Added},
-                   44 * 44},
-        ChangeCase{"Removed", [] { return Frame().Add(Backdrop, Textured).Add(Left).Add(Right); }, {Middle}, 44 * 44},
+                   1},
+        ChangeCase{"Removed", [] { return Frame().Add(Backdrop, Textured).Add(Left).Add(Right); }, {Middle}, 1},
         ChangeCase{"TwoApart",
                    [] { return Frame().Add(Backdrop, Textured).Add(Moved).Add(Middle).Add(Right).Add(Added); },
                    {Left, Moved, Added},
-                   4 * 44 * 44},
-        ChangeCase{"OrderSwapped",
-                   [] { return Frame().Add(Backdrop, Textured).Add(Middle).Add(Left).Add(Right); },
-                   {Left},
-                   2 * 44 * 44},
+                   3},
+        ChangeCase{
+            "OrderSwapped", [] { return Frame().Add(Backdrop, Textured).Add(Middle).Add(Left).Add(Right); }, {Left}, 1},
         ChangeCase{"OffScreen",
                    [] { return Scene().Add({{-300, -300}, {-200, -200}}).Add({{900, 500}, {950, 550}}); },
                    {},
@@ -137,6 +137,20 @@ TEST(DamageTest, ATriangleCutByTheNearPlaneOrTooMuchChangedMakesTheFrameWhole) {
     damage.Compare(Setting, Scene().Polygons());
     damage.Compare(Setting, Frame().Add(Backdrop, Plain).Add(Left).Add(Middle).Add(Right).Polygons());
     EXPECT_TRUE(damage.IsWhole()) << "the backdrop changed";
+}
+
+TEST(DamageTest, ABoxTakesInTheWholeOfEachFilteredPictureThatItReaches) {
+    const Rect picture{{300, 100}, {500, 300}};
+    Damage damage;
+    damage.Compare(Setting, Scene().Add(picture, Filtered).Polygons());
+    damage.Compare(Setting,
+                   Frame().Add(Backdrop, Textured).Add(Moved).Add(Middle).Add(Right).Add(picture, Filtered).Polygons());
+    ASSERT_FALSE(damage.IsWhole());
+    EXPECT_FALSE(Covers(damage, picture)) << "the change is far from it";
+
+    damage.Compare(Setting, Scene().Add(picture, Filtered).Add({{250, 150}, {320, 200}}).Polygons());
+    ASSERT_FALSE(damage.IsWhole());
+    EXPECT_TRUE(Covers(damage, picture)) << "a box that cut it would interpolate its texels otherwise";
 }
 
 TEST(DamageTest, ReplacingTexelsThatTheLastFrameDrewFromMakesTheNextFrameWhole) {
