@@ -13,9 +13,10 @@ constexpr int TargetScore = 50;
 /// Close enough to the target that a hand or two ends the match.
 constexpr int ScoreBeforeTheEnd = TargetScore - 12;
 constexpr double LongestHand = 600;
-/// Frames are drawn this far apart, as a busy machine would draw them, and compared this far apart in drawn frames.
+/// Frames are drawn this far apart, as a busy machine would draw them, and those drawn in part are compared this far
+/// apart.
 constexpr int DrawEvery = 2;
-constexpr int CompareEvery = 8;
+constexpr int CompareEvery = 4;
 /// Under a moving filtered picture the software rasteriser can round a channel a step otherwise when it draws a part
 /// of the frame than when it draws all of it. Anything more is a fault.
 constexpr int RoundingStep = 1;
@@ -63,8 +64,11 @@ protected:
         ++counts.drawn;
         const auto changed = surface.Changed();
         const glm::ivec2 window(engine::Screen::WindowPixels());
-        counts.partial += changed.size() != 1 || changed[0].Area() < int64_t{window.x} * window.y ? 1 : 0;
-        if (counts.drawn % CompareEvery == 0) {
+        // A frame drawn whole is its own reference.
+        if (changed.size() == 1 && changed[0].Area() == int64_t{window.x} * window.y) {
+            return;
+        }
+        if (++counts.partial % CompareEvery == 0) {
             Compare(surface.CompareWithWhole());
         }
     }
