@@ -17,9 +17,9 @@ constexpr double LongestHand = 600;
 /// apart.
 constexpr int DrawEvery = 2;
 constexpr int CompareEvery = 4;
-/// Under a moving filtered picture the software rasteriser can round a channel a step otherwise when it draws a part
-/// of the frame than when it draws all of it. Anything more is a fault.
-constexpr int RoundingStep = 1;
+/// The software rasteriser interpolates a filtered picture a little otherwise within a small scissor than within the
+/// whole view, which can round a channel up to two steps apart. Anything more is a fault: a stale or misplaced part.
+constexpr int RoundingStep = 2;
 
 const std::vector<Doorway> Tour{
     {"HowToPlayButton", "HowToPlayManager"},

@@ -82,7 +82,7 @@ void Damage::Compare(const RetainedStart::Setting& setting, RetainedStart::Polyg
             ++last;
         }
         Match(first, _old.size() - last, first, _new.size() - last);
-        Enclose();
+        Merge();
         Settle(setting.viewport);
     }
     std::swap(_old, _new);
@@ -109,8 +109,7 @@ void Damage::Describe(RetainedStart::Polygons frame, glm::ivec2 viewport) {
         const size_t end = start + static_cast<size_t>(run.vertexCount);
         for (size_t i = start; i + 2 < end; i += 3) {
             const std::span<const Vertex, 3> triangle(frame.vertices.subspan(i, 3));
-            _new.push_back({HashOf(triangle, run.material), BoxOf(triangle, whole),
-                            run.material.texture != 0 && run.material.filtered});
+            _new.push_back({HashOf(triangle, run.material), BoxOf(triangle, whole)});
         }
         start = end;
     }
@@ -187,28 +186,6 @@ void Damage::Add(const Box& box) {
         *nearest = nearest->Union(box);
     } else {
         _boxes.push_back(box);
-    }
-}
-
-/// The rasteriser sets a triangle up within the scissor's rectangle, and interpolates from a corner of what it keeps:
-/// a cut triangle's coordinates can differ in their last bit from the whole one's, which filtering turns into a step
-/// of colour. So no filtered triangle is cut by a box. Plain colours and texels that fall on pixels come out alike.
-void Damage::Enclose() {
-    for (bool grown = !_boxes.empty(); grown;) {
-        grown = false;
-        for (const Trace& trace : _new) {
-            if (!trace.filtered || trace.box.IsEmpty()) {
-                continue;
-            }
-            for (Box& box : _boxes) {
-                const Box both = box.Union(trace.box);
-                if (!box.Intersection(trace.box).IsEmpty() && both.Area() != box.Area()) {
-                    box = both;
-                    grown = true;
-                }
-            }
-        }
-        grown = Merge() || grown;
     }
 }
 

@@ -44,8 +44,6 @@ private:
     struct Trace {
         uint64_t hash;
         Box box;
-        /// Sampled between texels, where the last bit of an interpolated coordinate can tell.
-        bool filtered;
     };
     /// A trace's hash and its place, sorted for finding the next place of a hash.
     struct Place {
@@ -62,8 +60,6 @@ private:
     static size_t NextPlace(const std::vector<Place>& places, uint64_t hash, size_t from, size_t end);
     void Add(const Box& box);
     void Settle(glm::ivec2 viewport);
-    /// Until no filtered triangle of the frame reaches out of a box that it reaches into.
-    void Enclose();
     /// Whether any boxes overlapped.
     bool Merge();
 

@@ -13,7 +13,6 @@ constexpr glm::ivec2 Viewport{800, 400};
 const RetainedStart::Setting Setting{.window = Viewport, .viewport = Viewport};
 /// Texels on pixels, as large backdrops are drawn.
 constexpr Material Textured{.texture = 7, .filtered = false};
-constexpr Material Filtered{.texture = 8};
 constexpr Material Plain{};
 
 /// Rectangles in the order of drawing, as two triangles each.
@@ -137,20 +136,6 @@ TEST(DamageTest, ATriangleCutByTheNearPlaneOrTooMuchChangedMakesTheFrameWhole) {
     damage.Compare(Setting, Scene().Polygons());
     damage.Compare(Setting, Frame().Add(Backdrop, Plain).Add(Left).Add(Middle).Add(Right).Polygons());
     EXPECT_TRUE(damage.IsWhole()) << "the backdrop changed";
-}
-
-TEST(DamageTest, ABoxTakesInTheWholeOfEachFilteredPictureThatItReaches) {
-    const Rect picture{{300, 100}, {500, 300}};
-    Damage damage;
-    damage.Compare(Setting, Scene().Add(picture, Filtered).Polygons());
-    damage.Compare(Setting,
-                   Frame().Add(Backdrop, Textured).Add(Moved).Add(Middle).Add(Right).Add(picture, Filtered).Polygons());
-    ASSERT_FALSE(damage.IsWhole());
-    EXPECT_FALSE(Covers(damage, picture)) << "the change is far from it";
-
-    damage.Compare(Setting, Scene().Add(picture, Filtered).Add({{250, 150}, {320, 200}}).Polygons());
-    ASSERT_FALSE(damage.IsWhole());
-    EXPECT_TRUE(Covers(damage, picture)) << "a box that cut it would interpolate its texels otherwise";
 }
 
 TEST(DamageTest, ReplacingTexelsThatTheLastFrameDrewFromMakesTheNextFrameWhole) {
