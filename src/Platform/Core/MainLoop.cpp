@@ -1,6 +1,8 @@
 #include "Platform/Core/MainLoop.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -16,6 +18,10 @@ namespace {
 
 std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
+std::function<void()> wakeUp;
+bool frameRequested = true;
+/// In real time.
+double frameDue = std::numeric_limits<double>::infinity();
 
 std::vector<std::function<void()>> TakePosted() {
     const std::lock_guard lock(postedMutex);
@@ -34,6 +40,8 @@ Event<>& On(Phase phase) {
 }
 
 void Step(double seconds) {
+    frameRequested = false;
+    frameDue = std::numeric_limits<double>::infinity();
     Time::BeginFrame(seconds);
     for (const auto& work : TakePosted()) {
         Isolate("Posted work", work);
@@ -53,8 +61,40 @@ void Step(double seconds) {
 }
 
 void Post(std::function<void()> work) {
+    std::function<void()> wake;
+    {
+        const std::lock_guard lock(postedMutex);
+        posted.push_back(std::move(work));
+        wake = wakeUp;
+    }
+    if (wake) {
+        wake();
+    }
+}
+
+void SetWakeUp(std::function<void()> wake) {
     const std::lock_guard lock(postedMutex);
-    posted.push_back(std::move(work));
+    wakeUp = std::move(wake);
+}
+
+void RequestFrame() {
+    frameRequested = true;
+}
+
+void RequestFrameIn(double seconds) {
+    frameDue = std::min(frameDue, Time::Real() + std::max(seconds, 0.0));
+}
+
+bool FrameRequested() {
+    if (frameRequested || SecondsUntilDue() <= 0) {
+        return true;
+    }
+    const std::lock_guard lock(postedMutex);
+    return !posted.empty();
+}
+
+double SecondsUntilDue() {
+    return std::min(detail::SecondsUntilDue(), std::max(frameDue - Time::Real(), 0.0));
 }
 
 void Shutdown() {
@@ -63,6 +103,7 @@ void Shutdown() {
     Run(Phase::Shutdown);
     TakePosted();
     Time::Reset();
+    frameRequested = true;
 }
 
 void ReportFailure(std::string_view where) {

@@ -23,8 +23,22 @@ Event<>& On(Phase phase);
 
 void Step(double seconds);
 
-/// Runs `work` at the start of the next frame. The one function here that any thread may call.
+/// Runs `work` at the start of the next frame. Any thread may call it, and it ends the loop's rest.
 void Post(std::function<void()> work);
+/// Called by `Post`, on the posting thread, so that whoever runs the frames in real time wakes up for the work.
+void SetWakeUp(std::function<void()> wakeUp);
+
+/// Asks for the next frame as soon as the frame rate allows. What moves by itself asks in each frame that it moves:
+/// tweens, particles, a caret, a held pointer, a picture that changed. Without a request, whoever runs the frames in
+/// real time may rest until an event, or until `SecondsUntilDue`.
+void RequestFrame();
+/// Asks for a frame in so many seconds of real time, for something that waits to move.
+void RequestFrameIn(double seconds);
+/// Whether the frame that ran last, or anything since, asked for the next one: also when work is posted or a wait
+/// counts frames.
+bool FrameRequested();
+/// Real seconds until the earliest wait in time ends or a requested frame is due; infinity when none is.
+double SecondsUntilDue();
 
 /// Destroys every node, ends every task and tween, and resets the clocks. The loop can be used again afterwards.
 void Shutdown();

@@ -21,20 +21,22 @@ constexpr double ClockTolerance = 1e-7;
 [[clang::no_destroy]] std::vector<std::shared_ptr<TaskState>> abandoned;
 
 Wait WaitOnClock(double (*clock)(), double seconds, CancellationToken token) {
-    const auto test = [clock, end = clock() + seconds - ClockTolerance, frame = Time::FrameCount()] {
+    const double end = clock() + seconds - ClockTolerance;
+    const auto test = [clock, end, frame = Time::FrameCount()] {
         return Time::FrameCount() > frame && clock() >= end ? Wait::Outcome::Met : Wait::Outcome::Pending;
     };
-    return {test, std::move(token)};
+    return {test, std::move(token), Wait::Moment::TaskStep, end};
 }
 
 Wait WaitForCondition(std::function<bool()> condition, double (*clock)(), double timeout, CancellationToken token) {
-    auto test = [condition = std::move(condition), clock, end = clock() + timeout - ClockTolerance] {
+    const double end = clock() + timeout - ClockTolerance;
+    auto test = [condition = std::move(condition), clock, end] {
         if (condition()) {
             return Wait::Outcome::Met;
         }
         return clock() >= end ? Wait::Outcome::TimedOut : Wait::Outcome::Pending;
     };
-    return {std::move(test), std::move(token)};
+    return {std::move(test), std::move(token), Wait::Moment::TaskStep, end};
 }
 
 void AbandonWhere(bool (*unwanted)(const TaskState&)) {
@@ -147,6 +149,18 @@ void EndAllTasks() {
     abandoned.clear();
 }
 
+double SecondsUntilDue() {
+    if (!abandoned.empty()) {
+        return 0;
+    }
+    const double due = Wait::EarliestDue();
+    if (due == std::numeric_limits<double>::infinity()) {
+        return due;
+    }
+    const double scale = Time::Scale();
+    return scale > 0 ? std::max((due - Time::Now()) / scale, 0.0) : std::numeric_limits<double>::infinity();
+}
+
 } // namespace detail
 
 Wait::~Wait() {
@@ -191,14 +205,24 @@ void Wait::Step(Moment moment) {
     std::erase(waits, nullptr);
 }
 
+double Wait::EarliestDue() {
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const Wait* wait : waits) {
+        if (wait) {
+            earliest = std::min(earliest, wait->_due);
+        }
+    }
+    return earliest;
+}
+
 Wait Delay(double seconds, CancellationToken token) {
     return WaitOnClock(Time::Now, seconds, std::move(token));
 }
 
 Wait DelayFrames(int frames, CancellationToken token) {
     const int64_t end = Time::FrameCount() + std::max(frames, 1);
-    return {[end] { return Time::FrameCount() >= end ? Wait::Outcome::Met : Wait::Outcome::Pending; },
-            std::move(token)};
+    return {[end] { return Time::FrameCount() >= end ? Wait::Outcome::Met : Wait::Outcome::Pending; }, std::move(token),
+            Wait::Moment::TaskStep, Wait::EveryFrame};
 }
 
 Wait NextFrame(CancellationToken token) {
@@ -206,7 +230,7 @@ Wait NextFrame(CancellationToken token) {
 }
 
 Wait EndOfFrame(CancellationToken token) {
-    return {[] { return Wait::Outcome::Met; }, std::move(token), Wait::Moment::EndOfFrame};
+    return {[] { return Wait::Outcome::Met; }, std::move(token), Wait::Moment::EndOfFrame, Wait::EveryFrame};
 }
 
 Wait WaitUntil(std::function<bool()> condition, CancellationToken token) {

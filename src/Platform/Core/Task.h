@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -88,6 +89,9 @@ void StepTasks();
 void StepEndOfFrame();
 void EndOrphanedTasks();
 void EndAllTasks();
+/// Seconds of real time until the earliest wait in game time ends: 0 when a wait counts frames, infinity when no
+/// wait has a time of its own (a condition is tested with whatever frame comes).
+double SecondsUntilDue();
 
 } // namespace detail
 
@@ -98,8 +102,12 @@ public:
     enum class Outcome { Pending, Met, TimedOut };
     enum class Moment { TaskStep, EndOfFrame };
 
-    Wait(std::function<Outcome()> test, CancellationToken token, Moment moment = Moment::TaskStep)
-        : _test(std::move(test)), _token(std::move(token)), _moment(moment) {}
+    /// The game time at which a test may change its answer by itself, where it depends on nothing else.
+    static constexpr double Untimed = std::numeric_limits<double>::infinity();
+    static constexpr double EveryFrame = -std::numeric_limits<double>::infinity();
+
+    Wait(std::function<Outcome()> test, CancellationToken token, Moment moment = Moment::TaskStep, double due = Untimed)
+        : _test(std::move(test)), _token(std::move(token)), _moment(moment), _due(due) {}
     Wait(const Wait&) = delete;
     Wait& operator=(const Wait&) = delete;
     ~Wait();
@@ -113,6 +121,8 @@ public:
 
     /// For the main loop: resumes the tasks whose waits at that moment are over.
     static void Step(Moment moment);
+    /// For the main loop: the earliest due time of the waits.
+    static double EarliestDue();
 
 private:
     bool Test();
@@ -121,6 +131,7 @@ private:
     std::function<Outcome()> _test;
     CancellationToken _token;
     Moment _moment;
+    double _due;
     Outcome _outcome = Outcome::Pending;
     std::exception_ptr _failure;
     detail::TaskState* _task = nullptr;

@@ -38,6 +38,15 @@ void main() {
     pixel = texture(sheet, uv) * color;
 })";
 
+/// Copies texel for pixel, where sampling at interpolated coordinates might now and then take a neighbour.
+constexpr const char* CopyShader = R"(#version 330 core
+uniform sampler2D sheet;
+uniform ivec2 corner;
+out vec4 pixel;
+void main() {
+    pixel = texelFetch(sheet, ivec2(gl_FragCoord.xy) - corner, 0);
+})";
+
 constexpr const char* PlainShader = R"(#version 330 core
 flat in vec4 color;
 out vec4 pixel;
@@ -83,6 +92,7 @@ void DescribeVertices() {
 Batch::Batch()
     : _texturedProgram(Link(TexturedShader)),
       _plainProgram(Link(PlainShader)),
+      _copyProgram(Link(CopyShader)),
       _retained(ReservedVertices, ReservedRuns) {
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
@@ -106,20 +116,24 @@ Batch::Batch()
 }
 
 Batch::~Batch() {
+    glDeleteFramebuffers(1, &_canvasFramebuffer);
+    glDeleteTextures(1, &_canvasTexture);
     glDeleteSamplers(1, &_unfilteredSampler);
     glDeleteBuffers(1, &_keptBuffer);
     glDeleteVertexArrays(1, &_keptArray);
     glDeleteBuffers(1, &_buffer);
     glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteProgram(_copyProgram);
     glDeleteProgram(_plainProgram);
     glDeleteProgram(_texturedProgram);
 }
 
 void Batch::Begin(glm::ivec2 window, glm::ivec2 viewport, Color background) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_target);
     _window = window;
     _viewport = viewport;
     _background = background;
-    _cleared = false;
+    _flushed = false;
     _backgroundHidden = false;
     _drawCalls = 0;
     _vertices.clear();
@@ -145,45 +159,175 @@ void Batch::DiscardHidden() {
 }
 
 void Batch::Flush() {
+    Upload();
+    UseCanvas();
+    if (!std::exchange(_flushed, true)) {
+        DrawWhole(true);
+    } else {
+        Draw(0, _vertices.size());
+    }
+    // What was drawn before the texels changed cannot be compared with what comes after.
+    _damage.Forget();
+    glBindSampler(0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _target);
+    _vertices.clear();
+    _runs.clear();
+}
+
+void Batch::DrawInPlace(bool inPlace) {
+    if (std::exchange(_inPlace, inPlace) != inPlace) {
+        _damage.Forget();
+    }
+}
+
+bool Batch::End() {
+    _drawn.assign(1, {{0, 0}, _window});
+    if (_flushed) {
+        Flush();
+        return true;
+    }
+    _damage.Compare(Setting(), {_vertices, _runs});
+    if (!_damage.IsWhole() && _damage.Boxes().empty()) {
+        return false;
+    }
+    Upload();
+    UseCanvas();
+    if (_damage.IsWhole()) {
+        DrawWhole(true);
+    } else {
+        DrawDamage();
+        const glm::ivec2 corner = (_window - _viewport) / 2;
+        _drawn.clear();
+        for (const Damage::Box& box : _damage.Boxes()) {
+            _drawn.push_back({box.min + corner, box.max + corner});
+        }
+    }
+    glBindSampler(0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _target);
+    return true;
+}
+
+void Batch::Present() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _target);
+    if (_canvasFramebuffer == 0 || _inPlace) {
+        return;
+    }
+    glViewport(0, 0, _canvasSize.x, _canvasSize.y);
+    DrawCopy(_canvasTexture, _canvasSize, {0, 0});
+    glBindSampler(0, 0);
+}
+
+bool Batch::RedrawWhole() {
+    if (_flushed || _inPlace) {
+        return false;
+    }
+    Upload();
+    glBindFramebuffer(GL_FRAMEBUFFER, _target);
+    DrawWhole(false);
+    glBindSampler(0, 0);
+    return true;
+}
+
+void Batch::Upload() {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(),
                  GL_STREAM_DRAW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (!std::exchange(_cleared, true)) {
-        // The frame's first polygons may be on the screen already, or worth keeping for the next frame.
-        Prepare();
-        const RetainedStart::Setting setting = Setting();
-        const RetainedStart::Polygons polygons{_vertices, _runs};
-        ClearLetterbox();
-        const size_t restored = _retained.Covered(setting, polygons);
+}
+
+void Batch::UseCanvas() {
+    if (_inPlace) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _target);
+        return;
+    }
+    if (_canvasSize != _window) {
+        if (_canvasFramebuffer == 0) {
+            glGenFramebuffers(1, &_canvasFramebuffer);
+            glGenTextures(1, &_canvasTexture);
+        }
+        _canvasSize = _window;
+        glBindTexture(GL_TEXTURE_2D, _canvasTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _window.x, _window.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, _canvasFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _canvasTexture, 0);
+        _damage.Forget();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _canvasFramebuffer);
+}
+
+/// The frame's first polygons may be on the screen already, or worth keeping for the next frame.
+void Batch::DrawWhole(bool remember) {
+    Prepare();
+    const RetainedStart::Setting setting = Setting();
+    const RetainedStart::Polygons polygons{_vertices, _runs};
+    ClearLetterbox();
+    ScissorViewport();
+    const size_t restored = _retained.Covered(setting, polygons);
+    if (restored > 0) {
+        DrawKept();
+    } else {
+        ClearBackground();
+    }
+    const size_t kept = remember ? _retained.WorthKeeping(setting, polygons, restored) : restored;
+    Draw(restored, kept);
+    if (kept > restored) {
+        glDisable(GL_SCISSOR_TEST);
+        _retained.Keep(setting, polygons, kept);
+        ScissorViewport();
+        // The rasteriser can round a frame drawn in two calls a step otherwise than in one: the next is drawn whole
+        // from the kept pixels, as the frames after it begin, so that no pixel of this one is left over.
+        _damage.Forget();
+    }
+    Draw(kept, _vertices.size());
+    glDisable(GL_SCISSOR_TEST);
+    if (remember) {
+        _retained.Remember(polygons);
+    }
+}
+
+/// Each damaged rectangle is drawn again from the background up, with everything that reaches into it.
+void Batch::DrawDamage() {
+    Prepare();
+    const RetainedStart::Polygons polygons{_vertices, _runs};
+    const size_t restored = _retained.Covered(Setting(), polygons);
+    const glm::ivec2 corner = (_window - _viewport) / 2;
+    glEnable(GL_SCISSOR_TEST);
+    int mostCalls = 0;
+    for (const Damage::Box& box : _damage.Boxes()) {
+        _drawCalls = 0;
+        const glm::ivec2 size = box.max - box.min;
+        glScissor(corner.x + box.min.x, corner.y + box.min.y, size.x, size.y);
         if (restored > 0) {
             DrawKept();
         } else {
             ClearBackground();
         }
-        const size_t kept = _retained.WorthKeeping(setting, polygons, restored);
-        Draw(restored, kept);
-        if (kept > restored) {
-            _retained.Keep(setting, polygons, kept);
-        }
-        Draw(kept, _vertices.size());
-        _retained.Remember(polygons);
-    } else {
-        Draw(0, _vertices.size());
+        // All of them, in the frame's own draw calls: the rasteriser's vertex stage may round otherwise for a call
+        // of other triangles, which filtering can turn into a step of colour.
+        Draw(restored, _vertices.size());
+        mostCalls = std::max(mostCalls, _drawCalls);
     }
-    glBindSampler(0, 0);
-    _vertices.clear();
-    _runs.clear();
+    _drawCalls = mostCalls;
+    glDisable(GL_SCISSOR_TEST);
+    _retained.Remember(polygons);
 }
 
 void Batch::Prepare() {
     const glm::ivec2 corner = (_window - _viewport) / 2;
     glViewport(corner.x, corner.y, _viewport.x, _viewport.y);
-    for (const GLuint program : {_texturedProgram, _plainProgram}) {
+    for (const GLuint program : {_texturedProgram, _plainProgram, _copyProgram}) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "viewport"), float(_viewport.x), float(_viewport.y));
     }
+}
+
+/// Whole frames are drawn through the scissor too, as the rasteriser may take other paths with it than without it,
+/// and a frame drawn in part must come out as if drawn whole.
+void Batch::ScissorViewport() const {
+    const glm::ivec2 corner = (_window - _viewport) / 2;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, _viewport.x, _viewport.y);
 }
 
 void Batch::ClearLetterbox() {
@@ -197,12 +341,8 @@ void Batch::ClearBackground() {
     if (_backgroundHidden) {
         return;
     }
-    const glm::ivec2 corner = (_window - _viewport) / 2;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, _viewport.x, _viewport.y);
     glClearColor(_background.r, _background.g, _background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
 }
 
 RetainedStart::Setting Batch::Setting() const {
@@ -210,7 +350,12 @@ RetainedStart::Setting Batch::Setting() const {
 }
 
 void Batch::DrawKept() {
-    const Vec2 size(_viewport);
+    DrawCopy(_retained.Texture(), _viewport, (_window - _viewport) / 2);
+    ++_drawCalls;
+}
+
+void Batch::DrawCopy(unsigned texture, glm::ivec2 pixels, glm::ivec2 corner) {
+    const Vec2 size(pixels);
     const glm::u8vec4 white(UINT8_MAX);
     const std::array<Vertex, 6> quad{Vertex{{0, 0, 1}, {0, 0}, white}, {{size.x, 0, 1}, {1, 0}, white},
                                      {{size, 1}, {1, 1}, white},       {{0, 0, 1}, {0, 0}, white},
@@ -218,16 +363,21 @@ void Batch::DrawKept() {
     glBindVertexArray(_keptArray);
     glBindBuffer(GL_ARRAY_BUFFER, _keptBuffer);
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
-    Use({.texture = _retained.Texture(), .blended = false, .filtered = false});
+    glUseProgram(_copyProgram);
+    glUniform2f(glGetUniformLocation(_copyProgram, "viewport"), size.x, size.y);
+    glUniform2i(glGetUniformLocation(_copyProgram, "corner"), corner.x, corner.y);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    // Without mipmaps the texture is complete only with a filter that needs none.
+    glBindSampler(0, _unfilteredSampler);
+    glDisable(GL_BLEND);
     glDrawArrays(GL_TRIANGLES, 0, quad.size());
-    ++_drawCalls;
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
 }
 
-void Batch::Draw(size_t start, size_t end) {
+void Batch::DrawRuns(std::span<const Run> runs, size_t start, size_t end) {
     size_t first = 0;
-    for (const Run& run : _runs) {
+    for (const Run& run : runs) {
         const size_t last = first + static_cast<size_t>(run.vertexCount);
         if (std::max(first, start) < std::min(last, end)) {
             Use(run.material);

@@ -3,12 +3,14 @@
 #include <span>
 #include <vector>
 
+#include "Platform/Graphics/Damage.h"
 #include "Platform/Graphics/RetainedStart.h"
 #include "Platform/Graphics/Vertex.h"
 
 namespace engine::detail {
 
-/// Collects a frame's polygons and hands them to OpenGL in as few calls as their order allows.
+/// Collects a frame's polygons and hands them to OpenGL in as few calls as their order allows. Frames are drawn into
+/// a kept picture, where only what differs from the last frame is drawn again.
 class Batch {
 public:
     Batch();
@@ -16,49 +18,88 @@ public:
     Batch& operator=(const Batch&) = delete;
     ~Batch();
 
-    /// The window outside the viewport is black.
+    /// The window outside the viewport is black. The framebuffer bound now is the one that `Present` copies to.
     void Begin(glm::ivec2 window, glm::ivec2 viewport, Color background);
     void Add(std::span<const Vertex> convexPolygon, const Material& material);
     /// Drops what has been collected: the next polygon hides it all.
     void DiscardHidden();
-    /// Draws what has been collected.
+    /// Draws what has been collected so far, before texels that it uses are replaced. The frame is then drawn whole.
     void Flush();
+    /// Ends the frame: draws into the kept picture what differs from the last frame. False when nothing does.
+    bool End();
+    /// Copies the kept picture to the framebuffer that was bound at `Begin`.
+    void Present();
+    /// The next frame is drawn whole.
+    void Invalidate() { _damage.Forget(); }
+    /// Draws straight into the framebuffer bound at `Begin`, which must keep its pixels from one frame to the next,
+    /// instead of into a kept picture.
+    void DrawInPlace(bool inPlace);
+    /// What the last `End` drew, in pixels of the window from its bottom left.
+    std::span<const Damage::Box> Drawn() const { return _drawn; }
+    /// For tests: draws the last frame's polygons again as a whole frame, straight to the framebuffer that was bound
+    /// at `Begin`. False when that frame was drawn in parts, so that its polygons are gone.
+    bool RedrawWhole();
 
+    /// Of the last frame's busiest pass: a frame drawn in part takes one pass for each damaged box.
     int DrawCalls() const { return _drawCalls; }
 
     /// Texels of the texture within `uv`, which earlier polygons may have drawn from, are being replaced. Filling
     /// texels that nothing has drawn from yet needs no word.
-    void Replacing(unsigned texture, const Rect& uv = {{0, 0}, {1, 1}}) { _retained.Forget(texture, uv); }
+    void Replacing(unsigned texture, const Rect& uv = {{0, 0}, {1, 1}}) {
+        _retained.Forget(texture, uv);
+        _damage.Replacing(texture);
+    }
 
 private:
+    void Upload();
+    void UseCanvas();
+    /// `remember`: for comparing with the next frame, and keeping its start.
+    void DrawWhole(bool remember);
+    void DrawDamage();
     void Prepare();
+    void ScissorViewport() const;
     void ClearLetterbox();
+    /// Within the scissor's rectangle, if any.
     void ClearBackground();
     /// Fills the viewport with the kept pixels.
     void DrawKept();
+    /// Copies a texture of `size` pixels onto as many of the bound framebuffer's, from `corner` on, in one opaque
+    /// quad within the current viewport.
+    void DrawCopy(unsigned texture, glm::ivec2 size, glm::ivec2 corner);
     void Use(const Material& material) const;
     RetainedStart::Setting Setting() const;
     /// Draws the vertices from `start` to `end`.
-    void Draw(size_t start, size_t end);
+    void Draw(size_t start, size_t end) { DrawRuns(_runs, start, end); }
+    void DrawRuns(std::span<const Run> runs, size_t start, size_t end);
 
     unsigned _texturedProgram = 0;
     unsigned _plainProgram = 0;
+    unsigned _copyProgram = 0;
     unsigned _vertexArray = 0;
     unsigned _buffer = 0;
     /// For the kept pixels.
     unsigned _keptArray = 0;
     unsigned _keptBuffer = 0;
     unsigned _unfilteredSampler = 0;
+    /// The kept picture, as large as the window.
+    unsigned _canvasFramebuffer = 0;
+    unsigned _canvasTexture = 0;
+    glm::ivec2 _canvasSize{0};
+    int _target = 0;
+    bool _inPlace = false;
+    std::vector<Damage::Box> _drawn;
 
     glm::ivec2 _window{0};
     glm::ivec2 _viewport{0};
     Color _background;
-    bool _cleared = false;
+    /// When part of the frame has been drawn already.
+    bool _flushed = false;
     bool _backgroundHidden = false;
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
     int _drawCalls = 0;
     RetainedStart _retained;
+    Damage _damage;
 };
 
 } // namespace engine::detail

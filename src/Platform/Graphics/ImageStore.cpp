@@ -5,6 +5,7 @@
 
 #include <pango/pangofc-font.h>
 
+#include "Platform/Core/MainLoop.h"
 #include "Platform/Graphics/Screen.h"
 
 namespace engine::detail {
@@ -148,7 +149,12 @@ bool ImageStore::IsSteady(const void* subject, Vec2 pixels) {
         streak = {key, _frame};
     }
     streak.last = _frame;
-    return _still || _frame - streak.first >= SteadyFrames;
+    const bool steady = _still || _frame - streak.first >= SteadyFrames;
+    if (!steady) {
+        // Its exact raster comes when it has kept its size long enough, which only frames can tell.
+        MainLoop::RequestFrame();
+    }
+    return steady;
 }
 
 ImageStore::TypeSize ImageStore::ChooseTypeSize(const ShapedText& text, const Footprint& footprint) {

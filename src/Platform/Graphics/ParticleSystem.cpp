@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Core/MainLoop.h"
 #include "Platform/Core/Time.h"
 #include "Platform/UI/CanvasElement.h"
 
@@ -108,6 +109,9 @@ void ParticleSystem::OnLateFrame() {
     AdvanceParticles(Time::Delta());
     if (_emitting) {
         AdvanceEmission(Time::Delta());
+    }
+    if (IsPlaying()) {
+        MainLoop::RequestFrame();
     }
 }
 

@@ -19,7 +19,10 @@ namespace {
 constexpr size_t Channels = 4;
 
 Renderer* current = nullptr;
+long framesDrawn = 0;
 std::function<void()> overlay;
+/// Since the last frame: what the last overlay drew must go too.
+bool overlayChanged = false;
 
 std::filesystem::path CacheDirectory() {
     const std::filesystem::path& data = Application::DataDirectory();
@@ -62,7 +65,8 @@ struct Renderer::State {
         WorldGraphic* graphic;
     };
 
-    void DrawScenes(bool still) {
+    /// Whether anything changed.
+    bool DrawScenes(bool still) {
         const Camera* camera = Camera::Main();
         images.BeginFrame(still);
         batch.Begin(Screen::WindowPixels(), ViewportPixels(), camera ? camera->background : Color::Black);
@@ -71,7 +75,12 @@ struct Renderer::State {
         }
         painter.Begin(ViewportPixels(), Mat4(1));
         MainLoop::Isolate("drawing the interface", [&] { Canvas::PaintAll(painter); });
-        batch.Flush();
+        const bool changed = batch.End();
+        if (changed) {
+            // What changed may go on changing, as something that a component moves in each frame.
+            MainLoop::RequestFrame();
+        }
+        return changed;
     }
 
     void DrawWorld(const Camera& camera) {
@@ -103,6 +112,7 @@ struct Renderer::State {
     detail::ImageStore images{batch, CacheDirectory()};
     detail::BatchPainter painter{batch, images};
     std::vector<Queued> queue;
+    bool showAgain = true;
 };
 
 Renderer::Renderer() : _state(std::make_unique<State>()) {
@@ -113,15 +123,53 @@ Renderer::~Renderer() {
     current = nullptr;
 }
 
-void Renderer::Draw() {
-    _state->DrawScenes(false);
+bool Renderer::Draw() {
+    if (overlay || std::exchange(overlayChanged, false)) {
+        // It draws over the picture, and nobody can tell whether it changed.
+        _state->batch.Invalidate();
+    }
+    const bool changed = _state->DrawScenes(false);
+    if (!changed && !std::exchange(_state->showAgain, false)) {
+        return false;
+    }
+    _state->batch.Present();
     DrawOverlay();
+    ++framesDrawn;
+    return true;
+}
+
+long Renderer::FramesDrawn() {
+    return framesDrawn;
+}
+
+void Renderer::ShowAgain() {
+    _state->showAgain = true;
+    _state->batch.Invalidate();
+}
+
+void Renderer::DrawInPlace(bool inPlace) {
+    _state->batch.DrawInPlace(inPlace);
+}
+
+std::span<const detail::Damage::Box> Renderer::Changed() const {
+    return _state->batch.Drawn();
 }
 
 Bitmap Renderer::Capture() {
     _state->DrawScenes(true);
+    _state->batch.Present();
     DrawOverlay();
     return ReadPixels(Screen::WindowPixels());
+}
+
+Renderer::Redraws Renderer::CompareWithWhole() {
+    _state->batch.Present();
+    Redraws redraws{ReadPixels(Screen::WindowPixels()), std::nullopt};
+    if (_state->batch.RedrawWhole()) {
+        redraws.whole = ReadPixels(Screen::WindowPixels());
+        _state->batch.Present();
+    }
+    return redraws;
 }
 
 int Renderer::DrawCalls() const {
@@ -130,6 +178,7 @@ int Renderer::DrawCalls() const {
 
 void Renderer::SetOverlay(std::function<void()> draw) {
     overlay = std::move(draw);
+    overlayChanged = true;
 }
 
 Sprite Renderer::BlurredSnapshot() {
@@ -137,6 +186,7 @@ Sprite Renderer::BlurredSnapshot() {
         return {};
     }
     current->_state->DrawScenes(false);
+    current->_state->batch.Present();
     return Sprite::FromBitmap("BlurredSnapshot", Blurred(ReadPixels(ViewportPixels())));
 }
 

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Platform/Graphics/Bitmap.h"
+#include "Platform/Graphics/Damage.h"
 #include "Platform/Graphics/Sprite.h"
 
 namespace engine {
@@ -16,12 +18,31 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws a frame of `Screen::WindowPixels()` into the bound framebuffer.
-    void Draw();
+    /// Draws a frame of `Screen::WindowPixels()` into the bound framebuffer. Only what changed since the last frame
+    /// is drawn again, into a kept picture, which is then copied out. False when nothing changed and nothing was
+    /// drawn or copied: the last frame still stands.
+    bool Draw();
+    /// The next `Draw` copies the picture out even when nothing changed, as to a window that lost its pixels.
+    void ShowAgain();
+    /// Draws straight into the bound framebuffer, which must keep its pixels from one frame to the next, instead of
+    /// into a kept picture that is copied out.
+    void DrawInPlace(bool inPlace);
+    /// What the last `Draw` changed, in pixels of the window from its bottom left.
+    std::span<const detail::Damage::Box> Changed() const;
     /// Draws a frame and reads it back.
     Bitmap Capture();
     /// Of the last frame, without the overlay's.
     int DrawCalls() const;
+    /// How often `Draw` has drawn since the start.
+    static long FramesDrawn();
+
+    /// For tests: the last frame as it was drawn, and its polygons drawn again, all of them. Nothing in the second
+    /// when the last frame had to be drawn in parts.
+    struct Redraws {
+        Bitmap drawn;
+        std::optional<Bitmap> whole;
+    };
+    Redraws CompareWithWhole();
 
     /// Something that draws with OpenGL by itself, over everything else. Pass nothing to remove it.
     static void SetOverlay(std::function<void()> draw);

@@ -75,6 +75,10 @@ struct State {
         MainLoop::On(MainLoop::Phase::Input).Add(nullptr, [this] {
             devices.Advance();
             advanced();
+            // What is queued comes with the next frames; a held pointer drags, and a release is seen a frame later.
+            if (!devices.queue.empty() || devices.pointer.down || devices.wasDown) {
+                MainLoop::RequestFrame();
+            }
         });
         MainLoop::On(MainLoop::Phase::Shutdown).Add(nullptr, [this] { devices = {}; });
     }

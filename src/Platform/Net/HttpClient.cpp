@@ -10,6 +10,8 @@
 
 #include "Platform/Base/Parsing.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Net/Socket.h"
+#include "Platform/Net/Watch.h"
 
 namespace engine::HttpClient {
 namespace {
@@ -189,3 +191,26 @@ void WaitForProgress(std::chrono::milliseconds limit) {
 }
 
 } // namespace engine::HttpClient
+
+namespace engine::NetworkWatch {
+
+void Wait(std::span<const Descriptor> others, std::chrono::milliseconds limit) {
+    // The main thread's own, so that a rest allocates nothing once they have grown.
+    [[clang::no_destroy]] static std::vector<Descriptor> descriptors;
+    [[clang::no_destroy]] static std::vector<curl_waitfd> waits;
+    descriptors.assign(others.begin(), others.end());
+    Socket::AddDescriptors(descriptors);
+    waits.clear();
+    for (const Descriptor& watched : descriptors) {
+        const auto events = static_cast<short>(CURL_WAIT_POLLIN | (watched.writing ? CURL_WAIT_POLLOUT : 0));
+        waits.push_back({watched.descriptor, events, 0});
+    }
+    curl_multi_poll(HttpClient::Multi(), waits.data(), static_cast<unsigned>(waits.size()),
+                    static_cast<int>(std::max(limit.count(), std::chrono::milliseconds::rep{0})), nullptr);
+}
+
+void WakeUp() {
+    curl_multi_wakeup(HttpClient::Multi());
+}
+
+} // namespace engine::NetworkWatch

@@ -84,6 +84,12 @@ public:
         }
     }
 
+    /// Connecting, the socket becomes writable once the connection stands or fails.
+    NetworkWatch::Descriptor Watched() {
+        return {_socket.is_open() ? static_cast<int>(_socket.native_handle()) : -1,
+                stage == Stage::Connecting || !_outbox.empty()};
+    }
+
     void End() {
         stage = Stage::Ended;
         _resolver.cancel();
@@ -205,6 +211,14 @@ void Socket::Poll() {
         connection->Pump();
         return connection->stage == Connection::Stage::Ended;
     });
+}
+
+void Socket::AddDescriptors(std::vector<NetworkWatch::Descriptor>& descriptors) {
+    for (const auto& connection : Connections()) {
+        if (const NetworkWatch::Descriptor watched = connection->Watched(); watched.descriptor >= 0) {
+            descriptors.push_back(watched);
+        }
+    }
 }
 
 std::vector<SocketTraffic> Socket::Traffic() {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Net/Watch.h"
+
 namespace engine {
 
 /// What has crossed one connection, as this end counts it.
@@ -52,6 +54,8 @@ public:
     /// One entry for each connection that has not ended. One has settled when it is not in transition and its peer is
     /// open and counts the same bytes.
     static std::vector<SocketTraffic> Traffic();
+    /// Adds what to watch for the connections to move on.
+    static void AddDescriptors(std::vector<NetworkWatch::Descriptor>& descriptors);
 
 private:
     class Connection;

@@ -43,6 +43,7 @@ void Timeline::Launch(std::shared_ptr<Timeline> timeline) {
         return true;
     }();
     roots.push_back(std::move(timeline));
+    MainLoop::RequestFrame();
 }
 
 std::vector<std::shared_ptr<Timeline>> Timeline::Playing() {
@@ -61,6 +62,24 @@ void Timeline::StepAll() {
         }
     }
     Sweep();
+    RequestFrames();
+}
+
+/// A timeline that only waits, in a delay or between the parts of a sequence, needs no frame until its next event.
+void Timeline::RequestFrames() {
+    for (const auto& timeline : roots) {
+        if (timeline->_nested) {
+            continue;
+        }
+        if (timeline->Moves()) {
+            MainLoop::RequestFrame();
+            return;
+        }
+        const double scale = timeline->_unscaledTime ? 1.0 : Time::Scale();
+        if (scale > 0) {
+            MainLoop::RequestFrameIn((timeline->NextEvent() - timeline->Elapsed()) / timeline->_timeScale / scale);
+        }
+    }
 }
 
 void Timeline::Sweep() {
@@ -203,6 +222,11 @@ TweenTimeline::TweenTimeline(Owner target, const TweenSettings& settings)
     }
 }
 
+bool TweenTimeline::Moves() const {
+    const auto point = Now();
+    return IsPlaying() && (write || onUpdate) && point && point->time < _duration - SameMoment;
+}
+
 void TweenTimeline::StopTweensOf(const Owner& target) {
     if (_owner == target && IsReached()) {
         Stop();
@@ -277,6 +301,10 @@ void SequenceTimeline::OnChildResized() {
         _length = std::max(_length, start + child->Duration());
     }
     Resized();
+}
+
+bool SequenceTimeline::Moves() const {
+    return IsPlaying() && std::ranges::any_of(_entries, [](const Entry& entry) { return entry.child->Moves(); });
 }
 
 void SequenceTimeline::StopTweensOf(const Owner& target) {

@@ -22,6 +22,8 @@ public:
     static std::vector<std::shared_ptr<Timeline>> Playing();
 
     bool IsAlive() const;
+    /// Whether it writes something in each frame now, rather than waiting for its next event.
+    virtual bool Moves() const = 0;
     double Length() const;
     /// The length on the parent's clock.
     double Duration() const { return Length() / _timeScale; }
@@ -64,6 +66,8 @@ protected:
     std::optional<CyclePoint> PointAt(double time) const;
     void Resized();
     bool IsPlaying() const { return _state == State::Playing; }
+    /// Where it stands now; nothing while it has not begun.
+    std::optional<CyclePoint> Now() const { return _time ? PointAt(*_time) : std::nullopt; }
     bool IsReached() const { return !_nested || _time; }
 
     Owner _owner;
@@ -73,6 +77,8 @@ private:
 
     static void StepAll();
     static void Sweep();
+    /// Asks the main loop for the frames that the playing timelines need.
+    static void RequestFrames();
 
     double _delay;
     int64_t _cycles;
@@ -94,6 +100,7 @@ public:
     TweenTimeline(Owner target, const TweenSettings& settings);
 
     void StopTweensOf(const Owner& target) override;
+    bool Moves() const override;
 
     std::optional<Channels> from;
     Channels to{0};
@@ -124,6 +131,7 @@ public:
     double LastStart() const { return _lastStart; }
     double CycleLength() const override { return _length; }
     void StopTweensOf(const Owner& target) override;
+    bool Moves() const override;
 
 private:
     struct Entry {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Core/MainLoop.h"
 #include "Platform/Core/Time.h"
 #include "Platform/UI/Clip.h"
 #include "Platform/UI/LayoutDriver.h"
@@ -166,6 +167,9 @@ void ScrollView::OnLateFrame() {
     }
     if (std::exchange(_lastPosition, position) != position) {
         onValueChanged({NormalizedPosition(0), NormalizedPosition(1)});
+    }
+    if (_dragging || velocity != Vec2(0)) {
+        MainLoop::RequestFrame();
     }
 }
 

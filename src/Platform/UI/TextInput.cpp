@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Core/MainLoop.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Input.h"
 #include "Platform/UI/Clip.h"
@@ -316,6 +317,10 @@ void TextInput::OnLateFrame() {
     KeepCaretInView();
     const bool lit = std::fmod(Time::Real() - _blinkStart, BlinkPeriod) < BlinkPeriod / 2;
     caret->GetNode().SetActive(IsFocused() && _caret == _anchor && lit);
+    if (IsFocused()) {
+        // The caret blinks.
+        MainLoop::RequestFrame();
+    }
 }
 
 /// Being edited, a line is as wide as its text and slides in the area. At rest, a line that does not fit the area

@@ -21,9 +21,18 @@ OffscreenSurface::OffscreenSurface(int width, int height) {
 
 OffscreenSurface::~OffscreenSurface() = default;
 
-void OffscreenSurface::Draw() {
-    Started().renderer.Draw();
+bool OffscreenSurface::Draw() {
+    const bool drawn = Started().renderer.Draw();
     glFinish();
+    return drawn;
+}
+
+std::span<const detail::Damage::Box> OffscreenSurface::Changed() const {
+    return _device ? _device->renderer.Changed() : std::span<const detail::Damage::Box>();
+}
+
+Renderer::Redraws OffscreenSurface::CompareWithWhole() {
+    return Started().renderer.CompareWithWhole();
 }
 
 Bitmap OffscreenSurface::Capture() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Platform/Graphics/Bitmap.h"
+#include "Platform/Graphics/Renderer.h"
 
 namespace engine {
 
@@ -14,12 +15,16 @@ public:
     OffscreenSurface(int width, int height);
     ~OffscreenSurface();
 
-    /// Draws a frame and waits until it is finished.
-    void Draw();
+    /// Draws a frame and waits until it is finished. False when nothing changed, so that nothing was drawn.
+    bool Draw();
     /// Draws a frame and reads it back.
     Bitmap Capture();
     /// Of the last frame.
     int DrawCalls() const;
+    /// What the last `Draw` changed; see `Renderer::Changed`.
+    std::span<const detail::Damage::Box> Changed() const;
+    /// For tests: see `Renderer::CompareWithWhole`.
+    Renderer::Redraws CompareWithWhole();
 
 private:
     struct Device;

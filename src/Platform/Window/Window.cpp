@@ -18,6 +18,8 @@
 #include "Platform/Graphics/Screen.h"
 #include "Platform/Window/GlWindow.h"
 #include "Platform/Window/InputFeed.h"
+#include "Platform/Window/Rest.h"
+#include "Platform/Window/SubBufferCopy.h"
 
 namespace engine {
 namespace {
@@ -27,6 +29,9 @@ constexpr double LongestStep = 0.25;
 /// In seconds. With no frame for this long, the process was stopped or the machine slept.
 constexpr double ShortestAbsence = 5;
 constexpr int HiddenFrameRate = 30;
+/// In seconds. While nothing moves, the game is still stepped this often, for what a component watches in its own
+/// frames: a countdown that it shows, a reconnection that it waits for.
+constexpr double RestingLook = 0.1;
 /// Leaves room for the title bar and the desktop's panels.
 constexpr float DisplayShare = 0.94f;
 constexpr int IconSide = 128;
@@ -116,6 +121,8 @@ struct Window::State {
             KeepSmallestSize();
             const glm::ivec2 pixels = MeasurePixels();
             Screen::Resize(pixels.x, pixels.y);
+        } else if (kind == SDL_WINDOWEVENT_EXPOSED) {
+            renderer.ShowAgain();
         } else if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST) {
             Application::NotifyFocus(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
         }
@@ -159,7 +166,21 @@ struct Window::State {
         }
     }
 
+    /// A back buffer that is never swapped keeps its pixels, so frames are drawn where they are and shown in part.
+    void Show() {
+        if (subBufferCopy.IsAvailable()) {
+            subBufferCopy.Show(renderer.Changed());
+        } else {
+            SDL_GL_SwapWindow(window.Handle());
+        }
+    }
+
+    /// Until the frame rate allows the next frame, if one is wanted; otherwise until something happens.
     void WaitForNextFrame() {
+        if (!MainLoop::FrameRequested()) {
+            rest.Sleep(std::min(MainLoop::SecondsUntilDue(), RestingLook));
+            return;
+        }
         // Vertical sync is a wish that some drivers ignore, so even "as fast as the display" is paced here.
         const int target = Application::CurrentSettings().targetFrameRate;
         const int rate = IsHidden() ? HiddenFrameRate : target > 0 ? target : DisplayRate();
@@ -179,6 +200,8 @@ struct Window::State {
     detail::GlWindow window;
     Renderer renderer;
     detail::InputFeed input;
+    detail::Rest rest{window.Handle()};
+    detail::SubBufferCopy subBufferCopy;
     std::function<bool(const SDL_Event&)> filter;
     std::optional<bool> verticalSync;
     bool paused = false;
@@ -189,6 +212,7 @@ Window::Window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     _state = std::make_unique<State>(options);
+    _state->renderer.DrawInPlace(_state->subBufferCopy.IsAvailable());
     const glm::ivec2 pixels = _state->MeasurePixels();
     Screen::Open(pixels.x, pixels.y);
     SDL_SetWindowMinimumSize(Handle(), SmallestSize.x, SmallestSize.y);
@@ -204,9 +228,8 @@ void Window::Run() {
         _state->HandleEvents();
         const double now = SecondsSinceBoot();
         _state->Advance(now - std::exchange(lastFrame, now));
-        if (!_state->IsHidden()) {
-            _state->renderer.Draw();
-            SDL_GL_SwapWindow(Handle());
+        if (!_state->IsHidden() && _state->renderer.Draw()) {
+            _state->Show();
         }
         _state->WaitForNextFrame();
     }

@@ -1,0 +1,34 @@
+#include "Platform/Window/SubBufferCopy.h"
+
+#include <cstring>
+#include <string_view>
+
+#include <GL/glx.h>
+#include <SDL.h>
+
+namespace engine::detail {
+
+SubBufferCopy::SubBufferCopy() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11" || !glXGetCurrentContext()) {
+        return;
+    }
+    Display* display = glXGetCurrentDisplay();
+    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
+    if (!extensions || !std::strstr(extensions, "GLX_MESA_copy_sub_buffer")) {
+        return;
+    }
+    _copy =
+        reinterpret_cast<CopyFunction>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
+}
+
+void SubBufferCopy::Show(std::span<const Damage::Box> boxes) const {
+    Display* display = glXGetCurrentDisplay();
+    const GLXDrawable drawable = glXGetCurrentDrawable();
+    for (const Damage::Box& box : boxes) {
+        const glm::ivec2 size = box.max - box.min;
+        _copy(display, drawable, box.min.x, box.min.y, size.x, size.y);
+    }
+}
+
+} // namespace engine::detail

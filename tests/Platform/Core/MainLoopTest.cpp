@@ -1,0 +1,87 @@
+#include "Platform/Core/MainLoop.h"
+
+#include <limits>
+
+#include "Platform/Core/Task.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Tween/Tween.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double Never = std::numeric_limits<double>::infinity();
+
+class MainLoopTest : public EngineTest {
+protected:
+    /// Once the frames that starting it needs have run.
+    static void Settle() { Frames(2); }
+};
+
+TEST_F(MainLoopTest, AFrameThatNothingAskedForIsNotWantedAndNoWaitComesDue) {
+    Settle();
+    EXPECT_FALSE(MainLoop::FrameRequested());
+    EXPECT_EQ(MainLoop::SecondsUntilDue(), Never);
+
+    MainLoop::RequestFrame();
+    EXPECT_TRUE(MainLoop::FrameRequested());
+    Frames();
+    EXPECT_FALSE(MainLoop::FrameRequested()) << "a request lasts one frame";
+}
+
+TEST_F(MainLoopTest, ADelayComesDueInRealSecondsAtTheGamesPace) {
+    Settle();
+    const auto waiting = [](double seconds) -> Task<> { co_await Delay(seconds); };
+    Task<> task = waiting(2);
+    EXPECT_FALSE(MainLoop::FrameRequested());
+    EXPECT_NEAR(MainLoop::SecondsUntilDue(), 2, 1e-6);
+
+    Time::SetScale(0.5f);
+    EXPECT_NEAR(MainLoop::SecondsUntilDue(), 4, 1e-6);
+    Time::SetScale(0);
+    EXPECT_EQ(MainLoop::SecondsUntilDue(), Never) << "stopped game time never brings it";
+    Time::SetScale(1);
+
+    Seconds(2.05);
+    EXPECT_TRUE(task.IsDone());
+    EXPECT_EQ(MainLoop::SecondsUntilDue(), Never);
+}
+
+TEST_F(MainLoopTest, WaitsOnFramesTweensAndPostedWorkWantTheNextFrame) {
+    Settle();
+    const auto waitingFrames = []() -> Task<> { co_await DelayFrames(3); };
+    Task<> frames = waitingFrames();
+    EXPECT_TRUE(MainLoop::FrameRequested());
+    Frames(3);
+    EXPECT_TRUE(frames.IsDone());
+    Settle();
+    EXPECT_FALSE(MainLoop::FrameRequested());
+
+    double value = 0;
+    const Tween tween = Tween::Value(nullptr, 0.0, 1.0, {.duration = 0.5f}, [&value](double now) { value = now; });
+    EXPECT_TRUE(MainLoop::FrameRequested()) << "a new tween starts with the next frame";
+    Frames();
+    EXPECT_TRUE(MainLoop::FrameRequested());
+    Seconds(0.6);
+    Frames();
+    EXPECT_EQ(value, 1);
+    EXPECT_FALSE(MainLoop::FrameRequested());
+
+    bool ran = false;
+    MainLoop::Post([&ran] { ran = true; });
+    EXPECT_TRUE(MainLoop::FrameRequested());
+    Frames();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(MainLoopTest, PostingFromAnyThreadWakesWhoeverRests) {
+    int wakeUps = 0;
+    MainLoop::SetWakeUp([&wakeUps] { ++wakeUps; });
+    MainLoop::Post([] {});
+    MainLoop::SetWakeUp(nullptr);
+    MainLoop::Post([] {});
+    EXPECT_EQ(wakeUps, 1);
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+#include "Platform/Graphics/Damage.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace engine::detail;
+
+namespace {
+
+constexpr glm::ivec2 Viewport{800, 400};
+const RetainedStart::Setting Setting{.window = Viewport, .viewport = Viewport};
+/// Texels on pixels, as large backdrops are drawn.
+constexpr Material Textured{.texture = 7, .filtered = false};
+constexpr Material Plain{};
+
+/// Rectangles in the order of drawing, as two triangles each.
+struct Frame {
+    Frame& Add(const Rect& pixels, const Material& material = Plain, float depth = 1) {
+        const auto corner = [&](Vec2 point) { return Vertex{Vec3(point * depth, depth), {0, 0}, glm::u8vec4(255)}; };
+        const Vertex a = corner(pixels.min);
+        const Vertex b = corner({pixels.max.x, pixels.min.y});
+        const Vertex c = corner(pixels.max);
+        const Vertex d = corner({pixels.min.x, pixels.max.y});
+        vertices.insert(vertices.end(), {a, b, c, a, c, d});
+        if (runs.empty() || runs.back().material != material) {
+            runs.push_back({material, 0});
+        }
+        runs.back().vertexCount += 6;
+        return *this;
+    }
+
+    RetainedStart::Polygons Polygons() const { return {vertices, runs}; }
+
+    std::vector<Vertex> vertices;
+    std::vector<Run> runs;
+};
+
+const Rect Backdrop{{0, 0}, Vec2(Viewport)};
+const Rect Left{{10, 10}, {50, 50}};
+const Rect Right{{700, 300}, {760, 340}};
+const Rect Middle{{380, 180}, {420, 220}};
+
+Frame Scene() {
+    return Frame().Add(Backdrop, Textured).Add(Left).Add(Middle).Add(Right);
+}
+
+/// Whether some damaged box holds all of the rectangle.
+bool Covers(const Damage& damage, const Rect& pixels) {
+    return std::ranges::any_of(damage.Boxes(), [&](const Damage::Box& box) {
+        return glm::all(glm::lessThanEqual(Vec2(box.min), pixels.min)) &&
+               glm::all(glm::greaterThanEqual(Vec2(box.max), pixels.max));
+    });
+}
+
+int64_t DamagedArea(const Damage& damage) {
+    int64_t area = 0;
+    for (const Damage::Box& box : damage.Boxes()) {
+        area += box.Area();
+    }
+    return area;
+}
+
+TEST(DamageTest, TheFirstFrameAndAFrameInAnotherSettingAreWhole) {
+    Damage damage;
+    damage.Compare(Setting, Scene().Polygons());
+    EXPECT_TRUE(damage.IsWhole());
+
+    damage.Compare(Setting, Scene().Polygons());
+    EXPECT_FALSE(damage.IsWhole());
+    EXPECT_TRUE(damage.Boxes().empty());
+
+    RetainedStart::Setting resized = Setting;
+    resized.viewport.x -= 2;
+    damage.Compare(resized, Scene().Polygons());
+    EXPECT_TRUE(damage.IsWhole());
+}
+
+struct ChangeCase {
+    const char* name;
+    std::function<Frame()> next;
+    /// What the damage must hold: where something was, or is now.
+    std::vector<Rect> covered;
+    /// The most that it may take, in squares of 44 pixels: a rectangle and the pixels that its edges touch.
+    int64_t mostSquares;
+};
+
+class DamageChangeTest : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(DamageChangeTest, CoversWhatChangedAndLittleElse) {
+    Damage damage;
+    damage.Compare(Setting, Scene().Polygons());
+    damage.Compare(Setting, GetParam().next().Polygons());
+    ASSERT_FALSE(damage.IsWhole());
+    for (const Rect& rect : GetParam().covered) {
+        EXPECT_TRUE(Covers(damage, rect)) << rect.min.x << ", " << rect.min.y;
+    }
+    EXPECT_LE(DamagedArea(damage), GetParam().mostSquares * 44 * 44);
+    EXPECT_LE(damage.Boxes().size(), 4u);
+}
+
+const Rect Moved{{60, 10}, {100, 50}};
+const Rect Added{{200, 100}, {240, 140}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DamageChangeTest,
+    testing::Values(
+        ChangeCase{"Moved",
+                   [] { return Frame().Add(Backdrop, Textured).Add(Moved).Add(Middle).Add(Right); },
+                   {Left, Moved},
+                   2},
+        ChangeCase{"AddedBetween",
+                   [] { return Frame().Add(Backdrop, Textured).Add(Left).Add(Added).Add(Middle).Add(Right); },
+                   {Added},
+                   1},
+        ChangeCase{"Removed", [] { return Frame().Add(Backdrop, Textured).Add(Left).Add(Right); }, {Middle}, 1},
+        ChangeCase{"TwoApart",
+                   [] { return Frame().Add(Backdrop, Textured).Add(Moved).Add(Middle).Add(Right).Add(Added); },
+                   {Left, Moved, Added},
+                   3},
+        ChangeCase{
+            "OrderSwapped", [] { return Frame().Add(Backdrop, Textured).Add(Middle).Add(Left).Add(Right); }, {Left}, 1},
+        ChangeCase{"OffScreen",
+                   [] { return Scene().Add({{-300, -300}, {-200, -200}}).Add({{900, 500}, {950, 550}}); },
+                   {},
+                   0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DamageTest, ATriangleCutByTheNearPlaneOrTooMuchChangedMakesTheFrameWhole) {
+    Damage damage;
+    damage.Compare(Setting, Scene().Polygons());
+    damage.Compare(Setting, Scene().Add(Left, Plain, 0.01f).Polygons());
+    EXPECT_TRUE(damage.IsWhole());
+
+    damage.Compare(Setting, Scene().Polygons());
+    damage.Compare(Setting, Frame().Add(Backdrop, Plain).Add(Left).Add(Middle).Add(Right).Polygons());
+    EXPECT_TRUE(damage.IsWhole()) << "the backdrop changed";
+}
+
+TEST(DamageTest, ReplacingTexelsThatTheLastFrameDrewFromMakesTheNextFrameWhole) {
+    Damage damage;
+    damage.Compare(Setting, Scene().Polygons());
+    damage.Replacing(Textured.texture + 1);
+    damage.Compare(Setting, Scene().Polygons());
+    EXPECT_FALSE(damage.IsWhole()) << "no triangle drew from it";
+
+    damage.Replacing(Textured.texture);
+    damage.Compare(Setting, Scene().Polygons());
+    EXPECT_TRUE(damage.IsWhole());
+}
+
+TEST(DamageTest, ManyScatteredChangesShareAFewBoxes) {
+    Frame before = Frame().Add(Backdrop, Textured);
+    Frame after = Frame().Add(Backdrop, Textured);
+    for (int i = 0; i < 20; ++i) {
+        const Vec2 corner(35.f * static_cast<float>(i), 10.f * static_cast<float>(i % 7));
+        before.Add({corner, corner + 8.f});
+        after.Add({corner + 2.f, corner + 10.f});
+    }
+    Damage damage;
+    damage.Compare(Setting, before.Polygons());
+    damage.Compare(Setting, after.Polygons());
+    ASSERT_FALSE(damage.IsWhole());
+    EXPECT_LE(damage.Boxes().size(), 4u);
+    EXPECT_FALSE(damage.Boxes().empty());
+}
+
+} // namespace
