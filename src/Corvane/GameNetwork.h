@@ -93,10 +93,13 @@ private:
     void AwaitAttempt();
     void OnConnected();
     void OnAttemptFailed();
+    /// The host closed a connection straight after the handshake.
+    void OnRefused();
+    int MostFailures() const;
+    /// Counts a failed attempt, and makes the next one wait that long, or gives up after too many.
+    void RetryLater(double seconds);
     void Serve();
     void ProcessPacket();
-    /// Drops a connection whose frames can no longer be told apart; the next step connects again.
-    void Resynchronize();
     void DropSocket();
 
     bool HasListener() const;
@@ -128,6 +131,9 @@ private:
     double _nextAttemptTime = 0;
     double _attemptStartTime = 0;
     double _lastWriteTime = 0;
+    double _connectedTime = 0;
+    /// The first ping since the host last sent anything.
+    std::optional<double> _unansweredPing;
 };
 
 } // namespace KW
