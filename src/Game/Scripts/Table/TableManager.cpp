@@ -429,7 +429,11 @@ void TableManager::GotoExitState() {
         ReportMatchEnd(AnalyticEvents::GameIncomplete, table, false, _instance->MinutesPlayed());
     }
     Me::ResetGamePlay();
-    GotoExitState([] { GameNetwork::SendJoinLobby(Lobbies::CurrentLobbyId); });
+    GotoExitState([] {
+        if (Lobbies::CurrentLobbyId) {
+            GameNetwork::SendJoinLobby(*Lobbies::CurrentLobbyId);
+        }
+    });
 }
 
 void TableManager::GotoExitState(Callback<> command) {
@@ -451,8 +455,8 @@ void TableManager::OnPurchaseSuccess() {
 
 void TableManager::PublishPresence(int opponentId) const {
     if (_tableData) {
-        const std::string location =
-            fmt::format("{}/{}/{}/{}", Lobbies::CurrentLobbyId, _tableData->Id, _tableData->TableBet, opponentId);
+        const std::string location = fmt::format("{}/{}/{}/{}", Lobbies::CurrentLobbyId.value_or(""), _tableData->Id,
+                                                 _tableData->TableBet, opponentId);
         SocialNetwork::SendPropertyUpdateForFriends({{"loc", location}});
     }
 }
