@@ -165,6 +165,7 @@ void GameNetwork::OnConnected() {
     _link = Link::Established;
     // Kept until the connection has stood a while: a host that closes at once would be tried again and again.
     _connectedTime = Time::Real();
+    joinedLobby.reset();
     _unansweredPing.reset();
     _killedByServer = false;
     _loginSuccessSent = false;
