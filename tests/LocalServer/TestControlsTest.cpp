@@ -24,6 +24,20 @@ TEST_F(Controls, SignInAndWelcomeCanBeSpoiled) {
     EXPECT_EQ(Heard(bob), "player list lobby bonusinfo event");
 }
 
+/// What a person starts the server with, to see the client's prompts by hand.
+TEST_F(Controls, OptionsBanEveryoneOrNameANewerVersionFromTheStart) {
+    Options banning = MakeOptions("banning");
+    banning.banned = true;
+    LocalServer banned(std::move(banning));
+    EXPECT_EQ(ScriptedClient(banned, "carol").SignIn()["code"], -3);
+
+    Options updating = MakeOptions("updating");
+    updating.newestVersion = 90;
+    LocalServer newer(std::move(updating));
+    EXPECT_EQ(ScriptedClient(newer, "carol").SignIn()["version"], 90);
+    EXPECT_EQ(bob.SignIn()["version"], 0);
+}
+
 TEST_F(Controls, TheBotFollowsItsScriptAndQuitsOnRequest) {
     const int king = CardNamed("Kd");
     controls.QueueDeal({.upCard = CardNamed("2s"), .stock = {king}, .playerStarts = false});
