@@ -196,8 +196,8 @@ void TestControls::SetSilent(bool silent) {
     _run([&] { _world.levers.silent = silent; });
 }
 
-void TestControls::CloseOnAccept(bool closes) {
-    _run([&] { _world.levers.closeOnAccept = closes; });
+void TestControls::CloseAfterHandshake(bool closes) {
+    _run([&] { _world.levers.closeAfterHandshake = closes; });
 }
 
 void TestControls::SplitFrames(int bytesPerTick) {

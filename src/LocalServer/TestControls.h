@@ -115,8 +115,8 @@ public:
     void WithholdAcceptance(bool withhold);
     /// While silent, the server ignores every frame and sends none.
     void SetSilent(bool silent);
-    /// While set, the realtime port accepts each connection and closes it at once.
-    void CloseOnAccept(bool closes);
+    /// While set, the server closes each new connection as soon as its handshake arrives, without a word.
+    void CloseAfterHandshake(bool closes);
     /// Sends at most that many bytes to a connection each time the clock moves; 0 lifts the limit.
     void SplitFrames(int bytesPerTick);
     /// A slow line: sends at most that many bytes a second to a connection; 0 lifts the limit.

@@ -80,16 +80,17 @@ TEST_F(ConnectionJourney, AServerThatHangsIsNoticedAndRejoinedWhenItWakes) {
 TEST_F(ConnectionJourney, AServerThatClosesEachConnectionAtOnceIsTriedAFewTimesAndThenGivenUp) {
     SignIn();
     const long attempts = Attempts();
-    Server().CloseOnAccept(true);
+    Server().CloseAfterHandshake(true);
     Server().Drop(PlayerId());
     WaitForOverlay("Connecting");
     WaitForOverlay("Disconnected", 60);
     EXPECT_TRUE(Shows("Connection lost"));
     EXPECT_LE(Attempts() - attempts, 5);
+    EXPECT_GE(log.Count("closed the connection as soon as it was made"), 3);
     Step(60);
     EXPECT_LE(Attempts() - attempts, 5) << "nothing more after giving up";
 
-    Server().CloseOnAccept(false);
+    Server().CloseAfterHandshake(false);
     Tap("ReconnectButton");
     WaitForOverlayToGo();
     WaitUntil("the player is online", [this] { return Server().IsOnline(PlayerId()); });

@@ -201,10 +201,10 @@ void Mischief::Play(double now) {
             Begin(
                 now, _dice.Real(1, 90), "closes each connection at once",
                 [this, playerId] {
-                    _server.CloseOnAccept(true);
+                    _server.CloseAfterHandshake(true);
                     _server.Drop(playerId);
                 },
-                [this] { _server.CloseOnAccept(false); });
+                [this] { _server.CloseAfterHandshake(false); });
         }
         break;
     case 9:
@@ -312,7 +312,7 @@ void Mischief::Stop(double now) {
     _server.SetSilent(false);
     _server.SetReachable(true);
     _server.SplitFrames(0);
-    _server.CloseOnAccept(false);
+    _server.CloseAfterHandshake(false);
     _server.SetLineRate(0);
     _server.ClearFaults();
     _server.SetBotIdle(false);

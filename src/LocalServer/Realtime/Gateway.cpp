@@ -32,10 +32,6 @@ Gateway::Gateway(World& world) : _world(world) {
 }
 
 void Gateway::OnOpened(int connection) {
-    if (_world.levers.closeOnAccept) {
-        _world.sockets.Close(connection);
-        return;
-    }
     _world.clock.After(HandshakeTime, [this, connection] {
         if (_world.sessions.PlayerOn(connection) == 0) {
             _world.sockets.Close(connection);
@@ -46,6 +42,10 @@ void Gateway::OnOpened(int connection) {
 void Gateway::OnFrame(int connection, std::string_view body) {
     const std::optional<Dynamic> message = DecodeBody(body);
     int playerId = _world.sessions.PlayerOn(connection);
+    if (_world.levers.closeAfterHandshake && playerId == 0) {
+        _world.sockets.Close(connection);
+        return;
+    }
     if (_world.levers.silent) {
         if (playerId == 0) {
             _heldHandshakes.try_emplace(connection, message.value_or(Dynamic()));
