@@ -15,9 +15,13 @@ TEST_F(Controls, SignInAndWelcomeCanBeSpoiled) {
 
     controls.SetSilent(true);
     bob.Connect();
+    bob.Send({{"c", Command::Ping}});
     EXPECT_EQ(Heard(bob), "");
-
+    // Once awake, the server reads the handshake that it slept through, and answers what follows.
     controls.SetSilent(false);
+    bob.Send({{"c", Command::Ping}});
+    EXPECT_EQ(Heard(bob), "player list lobby bonusinfo event c233 c238 TYPE c201");
+
     controls.WithholdAcceptance(true);
     controls.SetOutgoingHook([](int, Dynamic& message) { return message["c"] == Command::Update; });
     bob.Connect();
