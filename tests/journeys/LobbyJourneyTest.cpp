@@ -288,6 +288,20 @@ TEST_F(LobbyJourney, AnExitAnsweredWhileTheCurtainFallsEndsThereWithoutAskingFor
     EXPECT_EQ(playNows(), 1);
 }
 
+TEST_F(LobbyJourney, ATableThatNamesNoLobbyLeavesThePlayerInNoneAndJoinsNone) {
+    SignIn();
+    const size_t before = Server().Commands(PlayerId()).size();
+    Server().Send(PlayerId(),
+                  {{"c", GameNetwork::Update}, {"t", GameNetwork::TargetTable}, {"table", Dynamic{{"id", 5}}}});
+    Step(2);
+    EXPECT_EQ(Lobbies::CurrentLobbyId, std::nullopt);
+    const std::vector<Dynamic> commands = Server().Commands(PlayerId());
+    EXPECT_TRUE(std::none_of(commands.begin() + static_cast<long>(before), commands.end(),
+                             [](const Dynamic& command) { return command.ToString("target") == ""; }));
+    Tap("PlayNowButton");
+    WaitForScene("TableScene");
+}
+
 TEST_F(LobbyJourney, StackedDialogsHideTheLobbyUntilTheLastOfThemCloses) {
     SignIn();
     Tap("LeadersButton");

@@ -454,9 +454,10 @@ void TableManager::OnPurchaseSuccess() {
 }
 
 void TableManager::PublishPresence(int opponentId) const {
-    if (_tableData) {
-        const std::string location = fmt::format("{}/{}/{}/{}", Lobbies::CurrentLobbyId.value_or(""), _tableData->Id,
-                                                 _tableData->TableBet, opponentId);
+    // Friends read the lobby from the location's start: without one, it would be no location.
+    if (_tableData && Lobbies::CurrentLobbyId) {
+        const std::string location =
+            fmt::format("{}/{}/{}/{}", *Lobbies::CurrentLobbyId, _tableData->Id, _tableData->TableBet, opponentId);
         SocialNetwork::SendPropertyUpdateForFriends({{"loc", location}});
     }
 }
