@@ -1,7 +1,9 @@
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -55,6 +57,10 @@ std::optional<server::Options> ReadOptions(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Makes the deals repeatable")
         ->check(engine::CommandLine::WholeNumber)
         ->type_name("N");
+    app.add_flag("--ban", options.banned, "Refuses every sign-in as that of a banned account");
+    app.add_flag_function(
+        "--offer-update", [&options](std::int64_t) { options.newestVersion = std::numeric_limits<int>::max(); },
+        "Names a newer client version at each sign-in, so that the client offers to update");
     app.add_flag("--stepped", options.stepped,
                  "Keeps time still but for the steps asked for on standard input, for tests that step their clients");
     try {

@@ -19,9 +19,13 @@ namespace {
 constexpr double AttemptSeconds = 4;
 constexpr double RetrySeconds = 3;
 constexpr double PingSeconds = 15;
-/// A host writes each frame whole, so even a slow line brings all of one long before this; a frame that takes longer
-/// was cut short, and the stream is out of step.
-constexpr double FrameSeconds = 10;
+/// A host answers a ping at once, and a slow line still brings something of each frame; one that has brought nothing
+/// for this long after a ping has died without closing.
+constexpr double AnswerSeconds = 10;
+/// A connection that ends sooner than this after its handshake was refused, and counts as a failed attempt.
+constexpr double StandingSeconds = 5;
+/// The wait after a refused connection doubles each time, up to this.
+constexpr double LongestRetrySeconds = 30;
 constexpr int FailuresPerPort = 2;
 constexpr int FewestFailures = 3;
 /// With this many messages waiting for a controller, the rest stay in the socket.
@@ -159,7 +163,10 @@ void GameNetwork::OnConnected() {
     ++ConnectionVersion;
     successPort = session.ports[_portIndex];
     _link = Link::Established;
-    _failures = 0;
+    // Kept until the connection has stood a while: a host that closes at once would be tried again and again.
+    _connectedTime = Time::Real();
+    joinedLobby.reset();
+    _unansweredPing.reset();
     _killedByServer = false;
     _loginSuccessSent = false;
     _output.Clear();
@@ -180,9 +187,25 @@ void GameNetwork::OnConnected() {
 void GameNetwork::OnAttemptFailed() {
     DropSocket();
     Log::Info("Cant connect");
-    if (++_failures <= std::max(FailuresPerPort * static_cast<int>(session.ports.size()), FewestFailures)) {
-        _portIndex = (_portIndex + 1) % session.ports.size();
-        _nextAttemptTime = Time::Now() + RetrySeconds;
+    _portIndex = (_portIndex + 1) % session.ports.size();
+    RetryLater(RetrySeconds);
+}
+
+void GameNetwork::OnRefused() {
+    Log::Warning("The game server closed the connection as soon as it was made");
+    if (_failures < MostFailures()) {
+        Report(StateEnum::Connecting);
+    }
+    RetryLater(std::min(RetrySeconds * (1 << _failures), LongestRetrySeconds));
+}
+
+int GameNetwork::MostFailures() const {
+    return std::max(FailuresPerPort * static_cast<int>(session.ports.size()), FewestFailures);
+}
+
+void GameNetwork::RetryLater(double seconds) {
+    if (++_failures <= MostFailures()) {
+        _nextAttemptTime = Time::Now() + seconds;
         return;
     }
     _active = false;
@@ -194,12 +217,19 @@ void GameNetwork::OnAttemptFailed() {
 }
 
 void GameNetwork::Serve() {
+    const double now = Time::Real();
     const FenmarkSocket::StateEnum state = _socket.State();
     if (state == FenmarkSocket::StateEnum::Disconnected) {
         DropSocket();
         Log::Info("Disconnected");
-        _active = !_killedByServer;
-        Report(_killedByServer ? StateEnum::KilledByServer : StateEnum::Connecting);
+        if (_killedByServer) {
+            _active = false;
+            Report(StateEnum::KilledByServer);
+        } else if (now - _connectedTime < StandingSeconds) {
+            OnRefused();
+        } else {
+            Report(StateEnum::Connecting);
+        }
         return;
     }
     const bool reading = _held.size() < MostHeld;
@@ -209,18 +239,26 @@ void GameNetwork::Serve() {
     if (_link != Link::Established) {
         return;
     }
-    if (reading && _reader.HasWaited(Time::Real(), FrameSeconds)) {
-        Log::Warning("A frame from the game server has not ended after {} s", FrameSeconds);
-        Resynchronize();
+    if (now - _connectedTime >= StandingSeconds) {
+        _failures = 0;
+    }
+    if (reading && _unansweredPing && now - *_unansweredPing >= AnswerSeconds) {
+        Log::Warning("The game server has sent nothing for {} s since a ping; connecting again", AnswerSeconds);
+        DropSocket();
+        Report(StateEnum::Connecting);
         return;
     }
-    if (Time::Real() - _lastWriteTime >= PingSeconds) {
+    if (now - _lastWriteTime >= PingSeconds) {
         Write({{"c", CmdPing}});
+        _unansweredPing = _unansweredPing.value_or(now);
     }
 }
 
 void GameNetwork::ProcessPacket() {
-    _reader.Received(_socket.Read(_reader.Room()), Time::Real());
+    if (const int count = _socket.Read(_reader.Room()); count > 0) {
+        _reader.Received(count);
+        _unansweredPing.reset();
+    }
     while (_active) {
         std::optional<Dynamic> message = _reader.Next();
         if (!message) {
@@ -228,17 +266,6 @@ void GameNetwork::ProcessPacket() {
         }
         Receive(std::move(*message));
     }
-    if (_reader.LostStep()) {
-        Resynchronize();
-    }
-}
-
-void GameNetwork::Resynchronize() {
-    // Whatever came after a frame cut short or spoiled cannot be read, and it may have moved the game on: a new
-    // connection brings the whole state again.
-    Log::Warning("The connection to the game server is out of step; connecting again");
-    DropSocket();
-    Report(StateEnum::Connecting);
 }
 
 void GameNetwork::DropSocket() {

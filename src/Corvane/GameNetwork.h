@@ -44,6 +44,8 @@ public:
     static void Close();
     /// The id given to `Connect`.
     static std::int64_t PlayerId();
+    /// The lobby that the last join asked for, while nothing since has asked for a table on this connection.
+    static const std::optional<std::string>& JoinedLobby() { return joinedLobby; }
 
     // The send operations. Without a connection they do nothing; answers come as later messages.
 
@@ -84,6 +86,7 @@ public:
 
 private:
     enum class Link { None, Connecting, Established };
+    static inline std::optional<std::string> joinedLobby;
     static constexpr int OutputSize = 8192;
 
     void OnCreate() override;
@@ -93,10 +96,13 @@ private:
     void AwaitAttempt();
     void OnConnected();
     void OnAttemptFailed();
+    /// The host closed a connection straight after the handshake.
+    void OnRefused();
+    int MostFailures() const;
+    /// Counts a failed attempt, and makes the next one wait that long, or gives up after too many.
+    void RetryLater(double seconds);
     void Serve();
     void ProcessPacket();
-    /// Drops a connection whose frames can no longer be told apart; the next step connects again.
-    void Resynchronize();
     void DropSocket();
 
     bool HasListener() const;
@@ -128,6 +134,9 @@ private:
     double _nextAttemptTime = 0;
     double _attemptStartTime = 0;
     double _lastWriteTime = 0;
+    double _connectedTime = 0;
+    /// The first ping since the host last sent anything.
+    std::optional<double> _unansweredPing;
 };
 
 } // namespace KW

@@ -66,7 +66,8 @@ void GameNetworkController::OnUpdateTableList(const Dynamic& message) {
 }
 
 void GameNetworkController::OnUpdateTable(const Dynamic& message) {
-    Lobbies::CurrentLobbyId = message["table"]["lobby"]["id"].ToString();
+    const Value& id = message["table"]["lobby"]["id"];
+    Lobbies::CurrentLobbyId = id.IsNull() ? std::nullopt : std::optional(id.ToString());
 }
 
 void GameNetworkController::OnUpdateBonus(const std::string& bonusId, const Dynamic* information) {

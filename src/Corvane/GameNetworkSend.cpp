@@ -14,9 +14,11 @@ void GameNetwork::SendCommand(int command, Dynamic message, bool /*log*/) {
 
 void GameNetwork::SendJoinLobby(const std::string& lobbyId) {
     SendCommand(Get, {{"target", lobbyId}});
+    joinedLobby = lobbyId;
 }
 
 void GameNetwork::SendJoinTable(const std::string& lobbyId, int tableId) {
+    joinedLobby.reset();
     SendCommand(Get, {{"target", fmt::format("{}/{}", lobbyId, tableId)}});
 }
 
@@ -25,6 +27,7 @@ void GameNetwork::SendPreviewCommand(const std::string& lobbyId, int tableId) {
 }
 
 void GameNetwork::SendPlayNow(const std::optional<Dynamic>& parameters) {
+    joinedLobby.reset();
     SendCommand(Get, {{"params", parameters}, {"target", "*"}});
 }
 
@@ -49,10 +52,12 @@ void GameNetwork::SendSitDown(const std::string& lobbyId, int tableId, int seat,
 }
 
 void GameNetwork::SendSitDownByLocation(const std::string& location, int seat, const Dynamic& parameters) {
+    joinedLobby.reset();
     SendCommand(Get, {{"target", fmt::format("{}/{}", location, seat)}, {"params", parameters}});
 }
 
 void GameNetwork::SendCreateTable(const std::string& lobbyId, const Dynamic& parameters) {
+    joinedLobby.reset();
     SendCommand(Get, {{"target", lobbyId + "/create"}, {"params", parameters}});
 }
 

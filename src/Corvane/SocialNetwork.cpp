@@ -90,8 +90,8 @@ void SocialNetwork::OnConnect() {
     }
     SendFriendListRequest();
     Dynamic presence = _sentProps;
-    if (!presence["loc"].AsText()) {
-        presence.Set("loc", Lobbies::CurrentLobbyId);
+    if (!presence["loc"].AsText() && Lobbies::CurrentLobbyId) {
+        presence.Set("loc", *Lobbies::CurrentLobbyId);
     }
     // The player's own record has not arrived yet, or is still the previous account's.
     SendPropertyUpdate(ChannelOf(GameNetwork::PlayerId()), presence);

@@ -40,6 +40,7 @@ struct Levers {
     bool deadFirstPort = false;
     bool withholdAcceptance = false;
     bool silent = false;
+    bool closeAfterHandshake = false;
     std::function<bool(int playerId, KW::Dynamic& message)> outgoingHook;
 
     int lastPlayerId = 0;

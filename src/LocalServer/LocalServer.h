@@ -27,6 +27,10 @@ struct Options {
     bool stepped = false;
     /// Whether house players now and then invite and befriend a player of their own accord.
     bool sociableHouse = true;
+    /// Refuses every sign-in as that of a banned account.
+    bool banned = false;
+    /// The newest client version that the sign-in answer names; a client below it offers to update.
+    int newestVersion = 0;
 };
 
 /// What has crossed one realtime connection, as the server counts it.

@@ -196,8 +196,16 @@ void TestControls::SetSilent(bool silent) {
     _run([&] { _world.levers.silent = silent; });
 }
 
+void TestControls::CloseAfterHandshake(bool closes) {
+    _run([&] { _world.levers.closeAfterHandshake = closes; });
+}
+
 void TestControls::SplitFrames(int bytesPerTick) {
     _run([&] { _world.sockets.bytesPerTick = bytesPerTick; });
+}
+
+void TestControls::SetLineRate(int bytesPerSecond) {
+    _run([&] { _world.sockets.bytesPerSecond = bytesPerSecond; });
 }
 
 void TestControls::SetOutgoingHook(std::function<bool(int, KW::Dynamic&)> hook) {

@@ -115,8 +115,12 @@ public:
     void WithholdAcceptance(bool withhold);
     /// While silent, the server ignores every frame and sends none.
     void SetSilent(bool silent);
+    /// While set, the server closes each new connection as soon as its handshake arrives, without a word.
+    void CloseAfterHandshake(bool closes);
     /// Sends at most that many bytes to a connection each time the clock moves; 0 lifts the limit.
     void SplitFrames(int bytesPerTick);
+    /// A slow line: sends at most that many bytes a second to a connection; 0 lifts the limit.
+    void SetLineRate(int bytesPerSecond);
     /// Sees, and may change, every message before it is sent. Returning false withholds it.
     void SetOutgoingHook(std::function<bool(int playerId, KW::Dynamic& message)> hook);
     /// Closes the player's connection without a word.

@@ -37,6 +37,8 @@ World::World(Options settings)
       clock(options.clock()),
       random(*options.seed),
       database(options.dataDirectory / "server.sqlite") {
+    levers.banned = options.banned;
+    levers.newestVersion = options.newestVersion;
     HousePlayers::Enrol(database, accounts);
     profiles.opponentOf = [this](int playerId) { return floor.OpponentOf(playerId); };
     friends.locate = [this](int playerId) { return floor.LocationOf(playerId); };

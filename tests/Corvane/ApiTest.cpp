@@ -99,6 +99,8 @@ TEST_F(ApiTest, PostsCarryTheirFieldsInOrder) {
     Lobbies::CurrentLobbyId = "2";
     Me::Player.Money = 5'000'000'000;
     EXPECT_EQ(PostOf(Api::GetOffers()), "/getAllOffers?player=7&roomid=2&money=5000000000&locale=en");
+    Lobbies::CurrentLobbyId.reset();
+    EXPECT_EQ(PostOf(Api::GetOffers()), "/getAllOffers?player=7&money=5000000000&locale=en");
     EXPECT_EQ(PostOf(Api::GetPrivateMessages(9)), "/msg?p=7&a=mb&t=9&n=True");
     EXPECT_EQ(PostOf(Api::SendPrivateMessage(9, " a&b é ")), "/msg?p=7&a=nm&m=a%26b+%C3%A9&t=9&n=True");
     EXPECT_EQ(PostOf(Api::StartTransaction("p", std::nullopt)),

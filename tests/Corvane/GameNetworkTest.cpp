@@ -200,7 +200,7 @@ TEST_F(GameNetworkTest, ReconnectsAfterADropButNotAfterAKill) {
     SignIn();
     const std::string playerUpdate = Frame(R"({"c":1,"t":3})");
     const auto greeting =
-        ElementsAre(R"({"c":233})", R"({"p":{"loc":""},"s":"f/70000","c":232})", R"({"t":4,"y":"LoginSuccess","c":1})");
+        ElementsAre(R"({"c":233})", R"({"p":{},"s":"f/70000","c":232})", R"({"t":4,"y":"LoginSuccess","c":1})");
     Deliver(playerUpdate + playerUpdate + playerUpdate.substr(0, 4));
     EXPECT_THAT(Sent(), greeting);
 
@@ -248,48 +248,101 @@ TEST_F(GameNetworkTest, CutsFramesHoweverTheyArriveAndSurvivesAFailingHandler) {
     EXPECT_FALSE(log.Has("hush") || log.Has("\x1b"));
 }
 
-/// After a frame that holds no whole value, nothing shows where the next one begins: a frame cut short takes the
-/// start of the next with it, and the stream would never be read again. A new connection brings the state back.
-TEST_F(GameNetworkTest, AFrameThatHoldsNoWholeValueCostsTheConnectionWhichComesBackAtOnce) {
-    const std::string cutShort = EventFrame("lost").substr(0, 6);
-    SignIn();
-    for (const std::string& bad : {Hex("00 00"), Hex("00 03 04 01 05"), Hex("00 02 09 40"), cutShort}) {
-        Deliver(EventFrame("one") + bad + EventFrame("two"));
-        EXPECT_EQ(controller->TakeCalls(), "one");
-        peer.Drop();
-        EXPECT_FALSE(Handshake().empty()) << "after " << testing::PrintToString(bad);
-        Deliver(EventFrame("three"));
-        EXPECT_EQ(controller->TakeCalls(), "three");
+/// The length before each body keeps the stream in step, so a body that cannot be read costs only itself.
+TEST_F(GameNetworkTest, SkipsAFrameThatHoldsNoWholeValueAndReadsTheNext) {
+    const std::string two = EventFrame("two");
+    const std::string trailing = Hex("00") + static_cast<char>(two[1] + 1) + two.substr(2) + Hex("0C");
+    std::string deep;
+    for (int level = 0; level < Codec::DeepestNesting + 1; ++level) {
+        deep += Hex("03 00 01");
     }
-    EXPECT_EQ(log.Count("out of step"), 4);
+    deep = Hex("00") + static_cast<char>(deep.size()) + deep;
+    SignIn();
+    const struct {
+        const char* what;
+        std::string frame;
+    } bad[] = {
+        {"empty", Hex("00 00")},
+        {"a key never spelt out", Hex("00 03 04 01 05")},
+        {"a value cut short", Hex("00 02 09 40")},
+        {"trailing bytes", trailing},
+        {"nested too deeply", deep},
+    };
+    for (const auto& [what, frame] : bad) {
+        Deliver(EventFrame("one") + frame + two);
+        EXPECT_EQ(controller->TakeCalls(), "one two") << what;
+    }
+    EXPECT_EQ(log.Count("hold no whole value"), std::size(bad));
+    EXPECT_EQ(log.Count("trying to connect"), 1);
+    EXPECT_THAT(controller->states, IsEmpty());
+}
+
+TEST_F(GameNetworkTest, WaitsForAFrameAsLongAsItsBytesKeepComing) {
+    SignIn();
+    const std::string slow = EventFrame("slow");
+    for (const char byte : slow) {
+        Seconds(8);
+        EXPECT_EQ(controller->TakeCalls(), "");
+        Deliver({byte});
+    }
+    EXPECT_EQ(controller->TakeCalls(), "slow");
+    EXPECT_GT(Time::Real(), 60);
+    EXPECT_EQ(log.Count("trying to connect"), 1);
+}
+
+/// A host answers a ping at once. One that stays silent after it has died without closing, maybe in the middle of a
+/// frame, and a new connection is the way back.
+TEST_F(GameNetworkTest, ALineThatStaysSilentAfterAPingIsMadeAnew) {
+    SignIn();
+    Seconds(15.5);
+    EXPECT_THAT(Sent(), ElementsAre(R"({"c":201})"));
+    Seconds(9);
+    // The answer also makes the client ask for its friends, which puts off the next ping.
+    Deliver(Frame(R"({"c":201})") + EventFrame("cut").substr(0, 4));
+    Seconds(24);
+    EXPECT_EQ(log.Count("trying to connect"), 1) << "the answer came in time, and then part of a frame";
+    EXPECT_THAT(controller->states, IsEmpty());
+
+    Seconds(2);
+    EXPECT_EQ(log.Count("sent nothing for 10 s"), 1);
+    ASSERT_FALSE(controller->states.empty());
+    EXPECT_EQ(controller->states.front(), State::Connecting);
+    peer.Drop();
+    Handshake();
+    Deliver(EventFrame("back"));
+    EXPECT_EQ(controller->TakeCalls(), "back");
     EXPECT_THAT(outcomes, ElementsAre(true));
 }
 
-/// Here the frame cut short reads as a text together with the length of the next one, and the next length is then
-/// read from inside that frame: nothing fails, but nothing more is heard until the connection is made anew.
-TEST_F(GameNetworkTest, AFrameThatNeverEndsCostsTheConnectionAfterAWhile) {
+/// Such a host would otherwise be tried several times a second for ever.
+TEST_F(GameNetworkTest, AHostThatClosesEachConnectionAtOnceIsTriedLessAndLessOftenThenGivenUp) {
     SignIn();
-    const std::string two = EventFrame("two");
-    ASSERT_LT(static_cast<unsigned char>(two[1]), 0x80) << "the text of the cut frame takes two's length";
-    Deliver(EventFrame("one") + Hex("00 05 07 00 02") + two);
-    EXPECT_EQ(controller->TakeCalls(), "one");
-    Seconds(5);
-    Deliver(EventFrame("three"));
-    EXPECT_EQ(controller->TakeCalls(), "");
-    EXPECT_FALSE(log.Has("out of step"));
+    std::vector<double> attempts;
+    for (int connection = 0; connection < 10 && GameNetwork::Instance->State() != State::Disconnected; ++connection) {
+        peer.Drop();
+        for (int frame = 0; frame < 60 * 60 && GameNetwork::Instance->State() != State::Disconnected; ++frame) {
+            Frames();
+            PollSocketsUntil(NoSocketInTransition);
+            if (GameNetwork::Instance->State() == State::Connected) {
+                attempts.push_back(Time::Now());
+                peer.Accept();
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(GameNetwork::Instance->State(), State::Disconnected);
+    ASSERT_EQ(attempts.size(), 3);
+    EXPECT_NEAR(attempts[1] - attempts[0], 6, 0.5);
+    EXPECT_NEAR(attempts[2] - attempts[1], 12, 0.5);
+    EXPECT_EQ(log.Count("closed the connection as soon as it was made"), 4);
 
+    // Pressing the overlay's button starts afresh.
+    GameNetwork::ReConnect();
+    Handshake();
     Seconds(6);
-    EXPECT_EQ(log.Count("out of step"), 1);
-    peer.Drop();
-    EXPECT_FALSE(Handshake().empty());
-    // A frame that only comes slowly is still read.
-    const std::string four = EventFrame("four");
-    Deliver(four.substr(0, 5));
-    Seconds(8);
-    Deliver(four.substr(5));
-    EXPECT_EQ(controller->TakeCalls(), "four");
-    EXPECT_EQ(log.Count("out of step"), 1);
-    EXPECT_THAT(outcomes, ElementsAre(true));
+    DropFromPeer();
+    Handshake();
+    EXPECT_EQ(log.Count("closed the connection as soon as it was made"), 4) << "that one stood for a while";
 }
 
 TEST_F(GameNetworkTest, RoutesEachMessageToItsHandlers) {

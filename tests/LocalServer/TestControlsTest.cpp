@@ -15,13 +15,31 @@ TEST_F(Controls, SignInAndWelcomeCanBeSpoiled) {
 
     controls.SetSilent(true);
     bob.Connect();
+    bob.Send({{"c", Command::Ping}});
     EXPECT_EQ(Heard(bob), "");
-
+    // Once awake, the server reads the handshake that it slept through, and answers what follows.
     controls.SetSilent(false);
+    bob.Send({{"c", Command::Ping}});
+    EXPECT_EQ(Heard(bob), "player list lobby bonusinfo event c233 c238 TYPE c201");
+
     controls.WithholdAcceptance(true);
     controls.SetOutgoingHook([](int, Dynamic& message) { return message["c"] == Command::Update; });
     bob.Connect();
     EXPECT_EQ(Heard(bob), "player list lobby bonusinfo event");
+}
+
+/// What a person starts the server with, to see the client's prompts by hand.
+TEST_F(Controls, OptionsBanEveryoneOrNameANewerVersionFromTheStart) {
+    Options banning = MakeOptions("banning");
+    banning.banned = true;
+    LocalServer banned(std::move(banning));
+    EXPECT_EQ(ScriptedClient(banned, "carol").SignIn()["code"], -3);
+
+    Options updating = MakeOptions("updating");
+    updating.newestVersion = 90;
+    LocalServer newer(std::move(updating));
+    EXPECT_EQ(ScriptedClient(newer, "carol").SignIn()["version"], 90);
+    EXPECT_EQ(bob.SignIn()["version"], 0);
 }
 
 TEST_F(Controls, TheBotFollowsItsScriptAndQuitsOnRequest) {

@@ -117,7 +117,7 @@ void Frames(std::string_view input) {
     constexpr std::size_t PieceSize = 97;
     FrameReader reader;
     for (std::size_t sent = 0; sent < stream.size(); sent += PieceSize) {
-        reader.Received(static_cast<int>(stream.copy(reader.Room().data(), PieceSize, sent)), 0);
+        reader.Received(static_cast<int>(stream.copy(reader.Room().data(), PieceSize, sent)));
         while (const std::optional<Dynamic> message = reader.Next()) {
             RequireRoundTrip(*message);
             network.Receive(*message);

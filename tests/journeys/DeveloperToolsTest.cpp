@@ -111,7 +111,7 @@ TEST_F(DeveloperToolsTest, TheDriverCreatesATableWithTheChosenRules) {
     ASSERT_EQ(created.at("ok"), true) << created;
     const auto creation = [this]() -> std::optional<Dynamic> {
         for (const Dynamic& command : Server().Commands(PlayerId())) {
-            if (command["target"].ToString() == Lobbies::CurrentLobbyId + "/create") {
+            if (command["target"].ToString() == Lobbies::CurrentLobbyId.value_or("") + "/create") {
                 return command;
             }
         }

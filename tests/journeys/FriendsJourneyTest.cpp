@@ -141,6 +141,23 @@ TEST_F(FriendsJourney, JoiningAFriendsTableSeatsThePlayerBesideThem) {
     });
 }
 
+TEST_F(FriendsJourney, AFriendsTableThatFillsAsThePlayerJoinsIsSaidToBeFull) {
+    SignInWithBob();
+    BecomeFriendsWithBob();
+    BobOpensATable();
+    WaitForText("Playing for 200");
+    ScriptedClient carol(*Game().Server(), "carol");
+    carol.Join();
+
+    Tap("JoinButton");
+    // While the curtain falls, before the player's request has gone out.
+    carol.Get(fmt::format("0/{}/0", Server().TableOf(bob->Id())->id));
+    WaitForText("That table has just filled up. Try another one!", 3);
+    EXPECT_EQ(Scenes::ActiveName(), "LobbyScene");
+    EXPECT_EQ(Server().TableOf(carol.Id())->opponentId, bob->Id());
+    EXPECT_FALSE(Server().TableOf(Me::Player.Id).has_value());
+}
+
 TEST_F(FriendsJourney, ChallengingAFriendOpensAPrivateTableAndInvitesThem) {
     constexpr int PrivateFlag = 2;
     SignInWithBob();

@@ -68,9 +68,9 @@ TEST_F(LobbyJourney, SwipingThePagerJoinsOnlyTheLobbiesThatThePlayerCanAfford) {
     std::vector<std::string> visited;
     for (int swipe = 0; swipe < LobbyCount; ++swipe) {
         Swipe(true);
-        visited.push_back(Lobbies::CurrentLobbyId);
-        const int64_t minBet = Lobbies::ParamsOf(std::stoi(Lobbies::CurrentLobbyId))->MinBet;
-        EXPECT_EQ(LockShown(), minBet > 5000) << Lobbies::CurrentLobbyId;
+        visited.push_back(Lobbies::CurrentLobbyId.value());
+        const int64_t minBet = Lobbies::ParamsOf(std::stoi(visited.back()))->MinBet;
+        EXPECT_EQ(LockShown(), minBet > 5000) << visited.back();
     }
     EXPECT_EQ(visited.back(), "4") << "the dearest lobby is the top page";
     const std::vector<std::string> joins = Joins();
@@ -113,7 +113,7 @@ TEST_F(LobbyJourney, PlayNowInALobbyThatThePlayerCannotAffordSaysWhyAndStaysInTh
         ASSERT_NE(Lobbies::CurrentLobbyId, "4") << "every lobby is open to 5,000 chips";
         Swipe(true);
     }
-    const std::string shown = Lobbies::CurrentLobbyId;
+    const std::optional<std::string> shown = Lobbies::CurrentLobbyId;
     const Lobbies::Lobby& lobby = *Lobbies::CurrentLobby();
     Tap("PlayNowButton");
     WaitForText(lobby.Name, 2);
@@ -286,6 +286,20 @@ TEST_F(LobbyJourney, AnExitAnsweredWhileTheCurtainFallsEndsThereWithoutAskingFor
     Tap("PlayNowButton");
     WaitForScene("TableScene");
     EXPECT_EQ(playNows(), 1);
+}
+
+TEST_F(LobbyJourney, ATableThatNamesNoLobbyLeavesThePlayerInNoneAndJoinsNone) {
+    SignIn();
+    const size_t before = Server().Commands(PlayerId()).size();
+    Server().Send(PlayerId(),
+                  {{"c", GameNetwork::Update}, {"t", GameNetwork::TargetTable}, {"table", Dynamic{{"id", 5}}}});
+    Step(2);
+    EXPECT_EQ(Lobbies::CurrentLobbyId, std::nullopt);
+    const std::vector<Dynamic> commands = Server().Commands(PlayerId());
+    EXPECT_TRUE(std::none_of(commands.begin() + static_cast<long>(before), commands.end(),
+                             [](const Dynamic& command) { return command.ToString("target") == ""; }));
+    Tap("PlayNowButton");
+    WaitForScene("TableScene");
 }
 
 TEST_F(LobbyJourney, StackedDialogsHideTheLobbyUntilTheLastOfThemCloses) {

@@ -1,3 +1,5 @@
+#include "Corvane/GameNetwork.h"
+#include "Corvane/Model/Lobbies.h"
 #include "Corvane/SettingsManager.h"
 #include "support/TableJourney.h"
 
@@ -62,15 +64,24 @@ TEST_F(TableLeavingTest, LeavingDuringAHandAsksFirstAndTheMenuSwitchesTheOptions
     EXPECT_FALSE(Server().TableOf(PlayerId()).has_value());
 }
 
-TEST_F(TableLeavingTest, LeavingBetweenMatchesAsksNothing) {
+TEST_F(TableLeavingTest, LeavingBetweenMatchesAsksNothingAndJoinsTheLobbyOnce) {
     SignIn();
     Server().SetHouseJoins(false);
     SitDown();
     WaitForState("WaitingState", 2 * Patience);
+    const size_t before = Server().Commands(PlayerId()).size();
     OpenMenuAndLeave();
     WaitForScene("LobbyScene");
+    WaitForState("IdleState");
+    Step(2);
     EXPECT_THAT(Dialogs(), testing::Not(testing::Contains("SureToExit")));
     EXPECT_FALSE(Server().TableOf(PlayerId()).has_value());
+    const std::vector<Dynamic> commands = Server().Commands(PlayerId());
+    const auto joins =
+        std::count_if(commands.begin() + static_cast<long>(before), commands.end(), [](const Dynamic& sent) {
+            return sent.ToInt("c") == GameNetwork::Get && sent.ToString("target") == Lobbies::CurrentLobbyId;
+        });
+    EXPECT_EQ(joins, 1);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ void Mischief::Tick(double now) {
 
 void Mischief::Play(double now) {
     const int playerId = _server.LastPlayerId();
-    constexpr std::array<double, 9> Weights = {3, 2, 2, 2, 2, 3, 4, 1, 1};
+    constexpr std::array<double, 11> Weights = {3, 2, 2, 2, 2, 3, 4, 1, 1, 1, 1};
     switch (_dice.Weighted(Weights)) {
     case 0:
         if (playerId != 0) {
@@ -190,12 +190,29 @@ void Mischief::Play(double now) {
     }
     case 7:
         if (playerId != 0) {
-            std::string bytes = Garbage();
-            _trail.Add(now, "server: sends {} bytes of garbage", bytes.size());
-            // The client must find out by itself that the stream is out of step, also when a frame cut short takes
-            // the start of the next with it and still reads as a whole one.
+            const std::string bytes = BadFrame();
+            _trail.Add(now, "server: sends a frame of {} bytes that holds no whole value", bytes.size() - 2);
             _server.SendBytes(playerId, bytes);
             ++_count;
+        }
+        break;
+    case 8:
+        if (!IsOn("closes")) {
+            Begin(
+                now, _dice.Real(1, 90), "closes each connection at once",
+                [this, playerId] {
+                    _server.CloseAfterHandshake(true);
+                    _server.Drop(playerId);
+                },
+                [this] { _server.CloseAfterHandshake(false); });
+        }
+        break;
+    case 9:
+        if (!IsOn("slow")) {
+            const int rate = static_cast<int>(_dice.Pick({300, 2000, 5000, 20'000}));
+            Begin(
+                now, _dice.Real(5, 60), fmt::format("slow line of {} bytes a second", rate),
+                [this, rate] { _server.SetLineRate(rate); }, [this] { _server.SetLineRate(0); });
         }
         break;
     default:
@@ -211,26 +228,26 @@ void Mischief::Play(double now) {
     }
 }
 
-/// A frame cut short, one whose body is noise, or plain noise. Any of them leaves the stream out of step.
-std::string Mischief::Garbage() {
+std::string Mischief::BadFrame() {
     const KW::Dynamic message{{"c", 13}, {"p", KW::Dynamic{{"hand", KW::ValueList{1, 2, 3}}, {"name", "Robin"}}}};
-    std::string bytes = server::EncodeFrame(message);
-    switch (_dice.Below(3)) {
+    std::string body = server::EncodeFrame(message).substr(2);
+    switch (_dice.Below(4)) {
     case 0:
-        return bytes.substr(0, _dice.Between(1, static_cast<std::int64_t>(bytes.size()) - 1));
+        body.clear();
+        break;
     case 1:
-        bytes.resize(2 + _dice.Below(20));
-        bytes[0] = 0;
-        bytes[1] = static_cast<char>(bytes.size() - 2);
+        body.resize(_dice.Between(1, static_cast<std::int64_t>(body.size()) - 1));
+        break;
+    case 2:
+        body += '\x0C';
         break;
     default:
-        bytes.resize(1 + _dice.Below(16));
+        for (char& byte : body) {
+            byte = static_cast<char>(_dice.Below(256));
+        }
         break;
     }
-    for (std::size_t i = 2; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<char>(_dice.Below(256));
-    }
-    return bytes;
+    return std::string{static_cast<char>(body.size() >> 8), static_cast<char>(body.size())} + body;
 }
 
 void Mischief::StirTheWorld(double now, int playerId) {
@@ -295,6 +312,8 @@ void Mischief::Stop(double now) {
     _server.SetSilent(false);
     _server.SetReachable(true);
     _server.SplitFrames(0);
+    _server.CloseAfterHandshake(false);
+    _server.SetLineRate(0);
     _server.ClearFaults();
     _server.SetBotIdle(false);
     _spells.clear();

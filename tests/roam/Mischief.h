@@ -46,7 +46,8 @@ private:
     bool IsOn(const std::string& name) const;
     void Play(double now);
     void StirTheWorld(double now, int playerId);
-    std::string Garbage();
+    /// A whole frame whose body the client cannot read, or can only read as noise.
+    std::string BadFrame();
     /// From now on the connection has lost or spoiled messages.
     void Spoil() { _spoiledLink = _links(); }
 

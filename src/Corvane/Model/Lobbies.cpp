@@ -22,7 +22,7 @@ void Lobbies::UpdateList(const Dynamic& packet) {
 
 void Lobbies::UpdateLobby(const Dynamic& packet) {
     auto lobby = ToModel<Lobby>(packet);
-    CurrentLobbyId = lobby.Id;
+    CurrentLobbyId = packet.ContainsKey("id") ? std::optional(lobby.Id) : std::nullopt;
     TableListLobbyId = lobby.Id;
     SetTables(lobby.TableList);
     UpdateListItem(std::move(lobby));
@@ -39,7 +39,10 @@ void Lobbies::UpdateListItem(Lobby lobby) {
 }
 
 std::shared_ptr<Lobbies::Lobby> Lobbies::CurrentLobby() {
-    const auto listed = std::ranges::find(List, CurrentLobbyId, &Lobby::Id);
+    if (!CurrentLobbyId) {
+        return nullptr;
+    }
+    const auto listed = std::ranges::find(List, *CurrentLobbyId, &Lobby::Id);
     return listed == List.end() ? nullptr : *listed;
 }
 

@@ -99,8 +99,8 @@ public:
 
     /// In the order of their ids, which the server counts from 0 without gaps. No entry is null.
     static inline std::vector<std::shared_ptr<Lobby>> List;
-    /// Empty until the player is in a lobby.
-    static inline std::string CurrentLobbyId;
+    /// Nothing until the player is in a lobby, and after a message that names none.
+    static inline std::optional<std::string> CurrentLobbyId;
     static inline std::vector<Table> CurrentLobbyTableList;
     /// The lobby whose tables `CurrentLobbyTableList` holds: the one joined last. The current lobby differs from it
     /// while the player looks at a lobby that they cannot afford, and so have not joined.

@@ -42,30 +42,22 @@ std::span<char> FrameReader::Room() {
     return _input.Buffer().subspan(_input.Length());
 }
 
-void FrameReader::Received(int count, double now) {
-    if (count <= 0) {
-        return;
-    }
-    _input.SetLength(_input.Length() + count);
-    _lastReceived = now;
-    if (!_partSince) {
-        _partSince = now;
+void FrameReader::Received(int count) {
+    if (count > 0) {
+        _input.SetLength(_input.Length() + count);
     }
 }
 
 void FrameReader::Clear() {
     _input.Clear();
     _payload.reset();
-    _lostStep = false;
-    _partSince.reset();
 }
 
 std::optional<Dynamic> FrameReader::Next() {
-    while (const std::optional<std::string_view> body = _lostStep ? std::nullopt : NextBody()) {
+    while (const std::optional<std::string_view> body = NextBody()) {
         const std::optional<Value> value = _decoder.DecodeBody(*body);
         if (!value) {
-            Log::Warning("Dropped a malformed frame of {} bytes", body->size());
-            _lostStep = true;
+            Log::Warning("Skipped a frame from the game server whose {} bytes hold no whole value", body->size());
         } else if (value->AsDynamic()) {
             Log::Info("<color=#00ff00>>>>{}</color>", Json::stringify(Masked(*value)));
             return value->Entries();
@@ -82,10 +74,7 @@ std::optional<std::string_view> FrameReader::NextBody() {
     if (!_payload || _input.Available() < *_payload) {
         return std::nullopt;
     }
-    const std::string_view body = _input.ReadBytes(*std::exchange(_payload, std::nullopt));
-    // What is left came with the last read at the latest.
-    _partSince = _input.Available() > 0 ? std::optional(_lastReceived) : std::nullopt;
-    return body;
+    return _input.ReadBytes(*std::exchange(_payload, std::nullopt));
 }
 
 } // namespace KW

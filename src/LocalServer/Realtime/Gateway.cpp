@@ -40,11 +40,26 @@ void Gateway::OnOpened(int connection) {
 }
 
 void Gateway::OnFrame(int connection, std::string_view body) {
-    if (_world.levers.silent) {
+    const std::optional<Dynamic> message = DecodeBody(body);
+    int playerId = _world.sessions.PlayerOn(connection);
+    if (_world.levers.closeAfterHandshake && playerId == 0) {
+        _world.sockets.Close(connection);
         return;
     }
-    const std::optional<Dynamic> message = DecodeBody(body);
-    const int playerId = _world.sessions.PlayerOn(connection);
+    if (_world.levers.silent) {
+        if (playerId == 0) {
+            _heldHandshakes.try_emplace(connection, message.value_or(Dynamic()));
+        }
+        return;
+    }
+    if (const auto held = _heldHandshakes.find(connection); held != _heldHandshakes.end()) {
+        const Dynamic handshake = held->second;
+        _heldHandshakes.erase(held);
+        Admit(connection, handshake);
+        if ((playerId = _world.sessions.PlayerOn(connection)) == 0) {
+            return;
+        }
+    }
     if (playerId == 0) {
         Admit(connection, message.value_or(Dynamic()));
     } else if (message) {
@@ -56,6 +71,7 @@ void Gateway::OnFrame(int connection, std::string_view body) {
 }
 
 void Gateway::OnClosed(int connection) {
+    _heldHandshakes.erase(connection);
     if (const int playerId = _world.sessions.Detach(connection); playerId != 0) {
         _world.floor.OnDisconnected(playerId);
         _world.friends.PublishOnline(playerId);
@@ -111,8 +127,12 @@ void Gateway::Dispatch(int playerId, const Dynamic& message) {
             _world.friends.Nudge(playerId, IdFrom(channel.substr(ChannelPrefix.size())));
         }
         break;
+    case Command::Ping:
+        // The answer tells the client that the line is alive.
+        _world.sessions.Send(playerId, {{"c", Command::Ping}});
+        break;
     default:
-        // Pings need no answer. Nor does the client's own presence: the server knows where it is.
+        // The client's own presence needs no answer: the server knows where it is.
         break;
     }
 }

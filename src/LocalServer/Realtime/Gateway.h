@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "LocalServer/Realtime/Protocol.h"
@@ -33,6 +35,8 @@ private:
     void OnPlayerEvent(int playerId, const Dynamic& message);
 
     World& _world;
+    /// Handshakes that came while the server was silent, by connection. A hung server reads them once it wakes.
+    std::map<int, Dynamic> _heldHandshakes;
 };
 
 } // namespace server

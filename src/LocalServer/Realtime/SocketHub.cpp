@@ -34,6 +34,9 @@ struct SocketHub::Connection {
     std::string input;
     std::string output;
     Millis lastWriteTime = 0;
+    /// What a slow line may still carry, in bytes, as of `creditTime`.
+    double credit = 0;
+    Millis creditTime = 0;
     bool closing = false;
 };
 
@@ -157,20 +160,35 @@ void SocketHub::Flush(Millis now) {
 }
 
 bool SocketHub::Drain(Connection& connection, Millis now) {
-    const bool limited = bytesPerTick > 0;
-    if (!connection.output.empty() && !(limited && connection.lastWriteTime == now)) {
+    const std::size_t most = Allowance(connection, now);
+    if (!connection.output.empty() && most > 0) {
         std::error_code error;
-        const std::size_t most = limited ? bytesPerTick : connection.output.size();
         const std::size_t written = connection.socket.write_some(asio::buffer(connection.output, most), error);
         connection.output.erase(0, written);
         connection.traffic.bytesSent += written;
         connection.lastWriteTime = now;
+        connection.credit -= static_cast<double>(written);
         const bool stuck = error == asio::error::would_block && !connection.closing;
         if ((error && !stuck) || connection.output.size() > MaxBacklog) {
             return false;
         }
     }
     return !connection.closing || !connection.output.empty();
+}
+
+std::size_t SocketHub::Allowance(Connection& connection, Millis now) const {
+    std::size_t most = connection.output.size();
+    if (bytesPerTick > 0) {
+        most = connection.lastWriteTime == now ? 0 : std::min<std::size_t>(most, bytesPerTick);
+    }
+    if (bytesPerSecond > 0) {
+        // Never more than a second's worth at once, however long the line has been idle.
+        const double earned = static_cast<double>(bytesPerSecond) * static_cast<double>(now - connection.creditTime);
+        connection.credit = std::min(connection.credit + earned / Second, static_cast<double>(bytesPerSecond));
+        most = std::min(most, static_cast<std::size_t>(std::max(connection.credit, 0.0)));
+    }
+    connection.creditTime = now;
+    return most;
 }
 
 void SocketHub::Write(int connection, std::string_view bytes) {

@@ -25,6 +25,8 @@ public:
     std::function<void(int connection)> onClosed;
     /// Above 0, a connection is sent at most that many bytes each time the clock moves.
     int bytesPerTick = 0;
+    /// Above 0, a connection is sent at most that many bytes a second.
+    int bytesPerSecond = 0;
 
     int Port() const;
     /// A port that refuses connections for as long as the hub lives.
@@ -53,6 +55,8 @@ private:
     void CutFrames(Connection& connection);
     /// False when the connection has nothing more to do.
     bool Drain(Connection& connection, Millis now);
+    /// How many bytes the connection may be sent now.
+    std::size_t Allowance(Connection& connection, Millis now) const;
 
     std::unique_ptr<State> _state;
 };

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -20,6 +24,10 @@ constexpr std::size_t LargestBacklog = 4 << 20;
 constexpr std::size_t ChunkSize = 16 << 10;
 /// How long a closed connection waits for its last bytes to leave and for the peer to close too.
 constexpr double LingerSeconds = 5;
+/// A quiet connection is probed after this long, then every few seconds, and given up after the last probe fails.
+constexpr int KeepAliveIdleSeconds = 30;
+constexpr int KeepAliveProbeSeconds = 5;
+constexpr int KeepAliveProbes = 4;
 
 /// Never destroyed: that would wait for a name look-up that is still under way.
 asio::io_context& Context() {
@@ -118,8 +126,24 @@ private:
         asio::error_code ignored;
         _socket.non_blocking(true, ignored);
         _socket.set_option(tcp::no_delay(true), ignored);
+        KeepAlive();
         traffic.localPort = _socket.local_endpoint(ignored).port();
         stage = Stage::Open;
+    }
+
+    /// Lets the system notice a peer that has gone without closing, such as one whose machine lost its network.
+    void KeepAlive() {
+        asio::error_code ignored;
+        _socket.set_option(tcp::socket::keep_alive(true), ignored);
+#ifdef TCP_KEEPIDLE
+        // The system's own pace would take two hours to begin.
+        const auto set = [this](int option, int value) {
+            ::setsockopt(_socket.native_handle(), IPPROTO_TCP, option, &value, sizeof value);
+        };
+        set(TCP_KEEPIDLE, KeepAliveIdleSeconds);
+        set(TCP_KEEPINTVL, KeepAliveProbeSeconds);
+        set(TCP_KEEPCNT, KeepAliveProbes);
+#endif
     }
 
     void Send() {

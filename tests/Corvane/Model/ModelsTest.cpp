@@ -139,6 +139,11 @@ TEST(LobbiesTest, AListIsMergedInNumericOrderAndALobbyBringsItsTables) {
 
     Lobbies::UpdateTableList({{"pl", 3}});
     EXPECT_TRUE(Lobbies::CurrentLobbyTableList.empty());
+
+    // A lobby without an id is no lobby of the list, and leaves the player in none.
+    Lobbies::UpdateLobby(Packet(R"({"online":3,"l":[]})"));
+    EXPECT_EQ(Lobbies::CurrentLobbyId, std::nullopt);
+    EXPECT_EQ(Lobbies::CurrentLobby(), nullptr);
 }
 
 TEST(NotificationTest, InvitationsAndBannersReadTheirLocation) {

@@ -17,8 +17,12 @@ namespace {
 constexpr int Confirmed = 0;
 /// The choice of its second one.
 constexpr int Alternative = 1;
+/// The choice of a button that makes the service fail, as a real one can.
+constexpr int Failure = 2;
 
 constexpr float Width = 800;
+/// For three buttons in a row.
+constexpr float WideWidth = 1020;
 /// What the row of buttons leaves of the body.
 const Spot AboveActions = Filling({0, 0, 0, 106});
 
@@ -108,21 +112,31 @@ Sheet& ServiceSheets::Open(const std::string& name, Vec2 bodySize) {
 Task<std::optional<size_t>> ServiceSheets::PickAccount(AccountKind kind, std::vector<std::string> names) {
     constexpr float PromptHeight = 60;
     constexpr float RowPitch = 96 + theme::GapS;
+    constexpr float ActionsHeight = 84 + theme::GapM;
     constexpr std::array Colors{theme::Blue, theme::Green, theme::Red};
-    Sheet& sheet = Open("Account", {Width, PromptHeight + RowPitch * static_cast<float>(names.size())});
+    const bool social = kind == AccountKind::Social;
+    const float rows = RowPitch * static_cast<float>(names.size()) + (social ? ActionsHeight : 0);
+    Sheet& sheet = Open("Account", {Width, PromptHeight + rows});
     AddLabel(sheet.Body(), "Prompt", Entry(kind == AccountKind::Apple ? "applePrompt" : "socialPrompt"), theme::Body,
              Band(Anchor::Top, 0, 44));
-    Node& column = AddColumn(sheet.Body(), "Accounts", Filling({0, PromptHeight, 0, 0}), theme::GapS);
+    Node& column =
+        AddColumn(sheet.Body(), "Accounts", Filling({0, PromptHeight, 0, social ? ActionsHeight : 0}), theme::GapS);
     for (size_t i = 0; i < names.size(); ++i) {
         sheet.Bind(AddAccountRow(column, fmt::format("TestAccount{}", i), names[i], Colors[i % Colors.size()]),
                    static_cast<int>(i));
     }
+    if (social) {
+        sheet.AddAction("SignInFailButton", Entry("failSignIn"), Tone::Red, Failure);
+    }
     const int choice = co_await sheet.Choice();
-    co_return choice == Sheet::Closed ? std::nullopt : std::optional<size_t>(choice);
+    if (choice == Sheet::Closed) {
+        co_return std::nullopt;
+    }
+    co_return choice == Failure&& social ? FailedSignIn : static_cast<size_t>(choice);
 }
 
 Task<SheetPresenter::Payment> ServiceSheets::AskPayment(std::string productId, std::string price) {
-    Sheet& sheet = Open("Payment", {Width, 360});
+    Sheet& sheet = Open("Payment", {WideWidth, 360});
     Node& order = AddPlate(sheet.Body(), "Order", theme::Well, Band(Anchor::Top, -6, 180));
     AddPicture(order, "Chips", "ui/chip-pile-4", At(Anchor::Left, {theme::GapM, 0}, {180, 150}));
     const int64_t chips = ChipsOf(productId);
@@ -133,14 +147,20 @@ Task<SheetPresenter::Payment> ServiceSheets::AskPayment(std::string productId, s
     AddLabel(order, "Price", Text::Literal(price), theme::Amount.Sized(50).Right(),
              At(Anchor::Right, {-theme::GapL, 0}, {180, 70}));
     AddLabel(sheet.Body(), "Hint", Entry("deferHint"), theme::Note, Band(Anchor::Bottom, 108, 44));
+    sheet.AddAction("DeclineButton", Entry("decline"), Tone::Red, Failure);
     sheet.AddAction("DeferButton", Entry("defer"), Tone::Blue, Alternative);
     sheet.AddAction("PayButton", Entry("pay"), Tone::Green, Confirmed);
 
-    const int choice = co_await sheet.Choice();
-    if (choice == Sheet::Closed) {
+    switch (co_await sheet.Choice()) {
+    case Confirmed:
+        co_return Payment::Pay;
+    case Alternative:
+        co_return Payment::Defer;
+    case Failure:
+        co_return Payment::Decline;
+    default:
         co_return Payment::Cancel;
     }
-    co_return choice == Confirmed ? Payment::Pay : Payment::Defer;
 }
 
 Task<SheetPresenter::Consent> ServiceSheets::AskConsent() {
@@ -158,14 +178,17 @@ Task<SheetPresenter::Consent> ServiceSheets::AskConsent() {
     co_return choice == Confirmed ? Consent::Personalised : Consent::Basic;
 }
 
-Task<bool> ServiceSheets::PlayVideo(double seconds) {
+Task<SheetPresenter::Video> ServiceSheets::PlayVideo(double seconds) {
     Sheet& sheet = Open("Video", {960, 520});
     SimulatedVideo& video = SimulatedVideo::AddTo(AddNode(sheet.Body(), "Screen", AboveActions), seconds);
+    sheet.AddAction("VideoFailButton", Entry("failVideo"), Tone::Red, Failure);
     Button& collect = sheet.AddAction("VideoCollectButton", Entry("collect"), Tone::Green, Confirmed);
     collect.SetInteractable(false);
     video.onEnded.Add(collect, [&collect] { collect.SetInteractable(true); });
-    co_await sheet.Choice();
-    co_return video.HasEnded();
+    if (co_await sheet.Choice() == Failure) {
+        co_return Video::Failed;
+    }
+    co_return video.HasEnded() ? Video::Watched : Video::Closed;
 }
 
 Task<bool> ServiceSheets::EditNotificationSettings(bool enabled) {

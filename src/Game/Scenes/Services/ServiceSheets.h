@@ -14,7 +14,7 @@ public:
     Task<std::optional<size_t>> PickAccount(AccountKind kind, std::vector<std::string> names) override;
     Task<Payment> AskPayment(std::string productId, std::string price) override;
     Task<Consent> AskConsent() override;
-    Task<bool> PlayVideo(double seconds) override;
+    Task<Video> PlayVideo(double seconds) override;
     Task<bool> EditNotificationSettings(bool enabled) override;
     Task<> ShowFaqs() override;
     Task<std::string> AskFeedback() override;

@@ -218,6 +218,9 @@ void LobbyManager::OnError(const GameNetworkError& error) {
     if (error.Type == GameNetwork::ErrTableFull && tableListManager && !IsLeaving()) {
         tableListManager->OnErrorTableFull();
     }
+    if (error.Type == GameNetwork::ErrTableFull && friendsManager) {
+        friendsManager->OnErrorTableFull();
+    }
     if (error.Type == GameNetwork::ErrMonthlyLimit && profileCard) {
         profileCard->OnErrorMonthlyLimit();
     }
@@ -256,7 +259,9 @@ void LobbyManager::OnUpdateTable() {
         exitState->OnUpdateTable();
     } else {
         // Nobody is waiting for a table any more: joining its lobby gives the seat back.
-        GameNetwork::SendJoinLobby(Lobbies::CurrentLobbyId);
+        if (Lobbies::CurrentLobbyId) {
+            GameNetwork::SendJoinLobby(*Lobbies::CurrentLobbyId);
+        }
     }
 }
 

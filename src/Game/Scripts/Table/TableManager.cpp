@@ -449,7 +449,11 @@ void TableManager::GotoExitState() {
         ReportMatchEnd(AnalyticEvents::GameIncomplete, table, false, _instance->MinutesPlayed());
     }
     Me::ResetGamePlay();
-    GotoExitState([] { GameNetwork::SendJoinLobby(Lobbies::CurrentLobbyId); });
+    GotoExitState([] {
+        if (Lobbies::CurrentLobbyId) {
+            GameNetwork::SendJoinLobby(*Lobbies::CurrentLobbyId);
+        }
+    });
 }
 
 void TableManager::GotoExitState(Callback<> command) {
@@ -474,9 +478,10 @@ std::int64_t TableManager::SpendableChips() {
 }
 
 void TableManager::PublishPresence(int opponentId) const {
-    if (_tableData) {
+    // Friends read the lobby from the location's start: without one, it would be no location.
+    if (_tableData && Lobbies::CurrentLobbyId) {
         const std::string location =
-            fmt::format("{}/{}/{}/{}", Lobbies::CurrentLobbyId, _tableData->Id, _tableData->TableBet, opponentId);
+            fmt::format("{}/{}/{}/{}", *Lobbies::CurrentLobbyId, _tableData->Id, _tableData->TableBet, opponentId);
         SocialNetwork::SendPropertyUpdateForFriends({{"loc", location}});
     }
 }

@@ -44,7 +44,16 @@ Task<> AdStandIn::Play(std::string adUnitId) {
     }
     onDisplayed();
     onRevenuePaid({"simulated", adUnitId, "REWARDED", revenue});
-    if (answer == Conduct::Normal && co_await Sheets().PlayVideo(VideoSeconds)) {
+    using Video = SheetPresenter::Video;
+    Video video = Video::Closed;
+    if (answer == Conduct::Normal) {
+        video = co_await Sheets().PlayVideo(VideoSeconds);
+    }
+    if (video == Video::Failed) {
+        onDisplayFailed("The video stopped playing.");
+        co_return;
+    }
+    if (video == Video::Watched) {
         onRewarded(RewardAmount);
     }
     onHidden();

@@ -117,6 +117,10 @@ Task<> PurchaseStandIn::TakePayment(std::string productId) {
         onPurchaseFailed(product, PurchaseFailureReason::UserCancelled);
         co_return;
     }
+    if (choice == Payment::Decline) {
+        onPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined);
+        co_return;
+    }
 
     Pending pending = LoadPending();
     pending[productId] = NewUniqueId();

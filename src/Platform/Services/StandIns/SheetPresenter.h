@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,15 +14,17 @@ namespace engine {
 class SheetPresenter : public Object {
 public:
     enum class AccountKind { Social, Apple };
-    enum class Payment { Cancel, Pay, Defer };
+    enum class Payment { Cancel, Pay, Defer, Decline };
+    enum class Video { Closed, Watched, Failed };
+    /// The account "picked" when the person has the sign-in fail, as a real service can.
+    static constexpr size_t FailedSignIn = std::numeric_limits<size_t>::max();
     enum class Consent { Dismissed, Personalised, Basic };
 
     /// The index of the name that was picked.
     virtual Task<std::optional<size_t>> PickAccount(AccountKind, std::vector<std::string> /*names*/) { return {}; }
     virtual Task<Payment> AskPayment(std::string /*productId*/, std::string /*price*/) { return {}; }
     virtual Task<Consent> AskConsent() { return {}; }
-    /// Whether it was watched to its end.
-    virtual Task<bool> PlayVideo(double /*seconds*/) { return {}; }
+    virtual Task<Video> PlayVideo(double /*seconds*/) { return {}; }
     /// The switch as the player left it.
     virtual Task<bool> EditNotificationSettings(bool enabled) { co_return enabled; }
     virtual Task<> ShowFaqs() { return {}; }

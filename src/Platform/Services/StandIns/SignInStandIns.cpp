@@ -53,6 +53,10 @@ Task<SocialService::LoginAnswer> SocialStandIn::LogIn(std::vector<std::string>) 
     if (!picked) {
         co_return LoginAnswer::Cancelled;
     }
+    if (*picked == SheetPresenter::FailedSignIn) {
+        LogOut();
+        co_return LoginAnswer::Finished;
+    }
     const std::int64_t expiry = std::chrono::system_clock::to_time_t(Time::Wall() + TokenLife);
     Remember(SessionKey, JsonValue(JsonValue::Object{{"account", JsonValue(SocialAccounts.at(*picked).id)},
                                                      {"expiry", JsonValue(expiry)}}));

@@ -78,7 +78,7 @@ protected:
     CreateTableDialogTest() { Me::Player.Money = 12'345; }
     ~CreateTableDialogTest() override {
         Lobbies::List.clear();
-        Lobbies::CurrentLobbyId.clear();
+        Lobbies::CurrentLobbyId.reset();
         Preferences::DeleteKey(Manager::StorageKey);
     }
 

@@ -31,7 +31,7 @@ protected:
     ~TableListManagerTest() override {
         Lobbies::List.clear();
         Lobbies::CurrentLobbyTableList.clear();
-        Lobbies::CurrentLobbyId.clear();
+        Lobbies::CurrentLobbyId.reset();
         Lobbies::TableListLobbyId.clear();
     }
 

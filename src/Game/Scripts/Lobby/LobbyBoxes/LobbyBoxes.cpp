@@ -40,8 +40,9 @@ void LobbyBoxes::Refresh() {
 void LobbyBoxes::SetPageSelection(int page) {
     if (page != _selectedPage) {
         _selectedPage = page;
-        _selectionJoined = false;
         Lobbies::CurrentLobbyId = _lobbyBoxes[page]->lobbyId;
+        // Such as the lobby that leaving a table has just joined.
+        _selectionJoined = GameNetwork::JoinedLobby() == Lobbies::CurrentLobbyId;
         colorEffect->SetTint(effectColors.at(page).WithAlpha(colorEffect->Alpha()));
     }
     JoinIfAffordable();

@@ -28,7 +28,7 @@ bool CannotAfford(const Lobbies::Lobby::Parameters* lobby) {
 
 void TableListManager::OnOpen() {
     container->SetActive(true);
-    _shownLobby.clear();
+    _shownLobby.reset();
     HideBackground();
     for (size_t i = 0; i < std::min(lobbyNameLabels.size(), Lobbies::List.size()); ++i) {
         lobbyNameLabels[i]->SetString(Lobbies::List[i]->Name);

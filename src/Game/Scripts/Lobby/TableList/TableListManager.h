@@ -72,7 +72,7 @@ private:
     std::vector<Lobbies::Table> _tableList;
     std::vector<int> _maskData;
     /// The lobby that the cards were last filled for.
-    std::string _shownLobby;
+    std::optional<std::string> _shownLobby;
     /// The lobby change that is waiting to be sent.
     CancellationSource _cts;
     CancellationSource _polling;

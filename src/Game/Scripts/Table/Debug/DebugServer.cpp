@@ -53,8 +53,12 @@ int DebugServer::TableFlags(bool straightGin, bool rushOn, bool jokerOn, bool pr
 
 void DebugServer::CreateTable(std::int64_t bet, int tableScore, bool straightGin, bool rushOn, bool jokerOn,
                               bool privateOn) {
+    if (!Lobbies::CurrentLobbyId) {
+        Log::Warning("CreateTable: the player is in no lobby");
+        return;
+    }
     GameNetwork::SendCreateTable(
-        Lobbies::CurrentLobbyId,
+        *Lobbies::CurrentLobbyId,
         Dynamic{{"bet", bet}, {"tsc", tableScore}, {"tf", TableFlags(straightGin, rushOn, jokerOn, privateOn)}});
 }
 

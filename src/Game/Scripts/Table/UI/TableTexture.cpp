@@ -6,7 +6,7 @@
 #include "Corvane/Util/Value.h"
 
 void TableTexture::SetTexture() {
-    if (Lobbies::CurrentLobbyId.empty() || lobbyTextures.empty()) {
+    if (Lobbies::CurrentLobbyId.value_or("").empty() || lobbyTextures.empty()) {
         return;
     }
     const int lobby = Value(Lobbies::CurrentLobbyId).ToInt();
