@@ -137,9 +137,13 @@ TEST_F(KeptTablesTest, ARecordThatCannotBeReadLeavesThePlayerInTheLobbyAndItsNum
     twice["round"]["hands"][0][0] = twice["round"]["discards"][0];
     auto later = record;
     later["version"] = 2;
+    auto nowhere = record;
+    nowhere["lobby"] = 99;
+    auto stranger = record;
+    stranger["seats"][1] = 987654;
 
-    for (const std::string& damaged :
-         {std::string("{"), std::string(R"({"version": 1})"), twice.dump(), later.dump()}) {
+    for (const std::string& damaged : {std::string("{"), std::string(R"({"version": 1})"), twice.dump(), later.dump(),
+                                       nowhere.dump(), stranger.dump()}) {
         kept().Run("UPDATE kept_tables SET record = ?", {damaged});
         const LogCapture log;
         Start();

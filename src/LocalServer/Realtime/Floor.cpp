@@ -9,6 +9,7 @@
 #include "LocalServer/Realtime/TableRecord.h"
 #include "LocalServer/Social/Friends.h"
 #include "LocalServer/Storage/KeptTables.h"
+#include "Platform/Base/Log.h"
 
 namespace server {
 namespace {
@@ -72,11 +73,18 @@ Floor::Floor(Table::Services services, Accounts& accounts, Friends& friends, Kep
 
 void Floor::Restore() {
     const auto isSeated = [this](int playerId) { return TableOf(playerId) != nullptr; };
+    const auto isStranger = [this](int playerId) { return playerId != 0 && !_accounts.Find(playerId); };
     for (const KeptTables::Kept& kept : _kept.All()) {
         // A record that cannot be read keeps its number, so that no new table takes it.
         _lastTableId = std::max(_lastTableId, kept.tableId);
         std::optional<Table> table = TableRecord::Read(_services, kept.tableId, kept.record);
         if (!table || std::ranges::any_of(table->Players(), isSeated)) {
+            continue;
+        }
+        if (std::ranges::any_of(table->Players(), isStranger)) {
+            engine::Log::Warning(
+                "Server: kept table {} cannot be restored (a seat of nobody known); it is left as it was",
+                kept.tableId);
             continue;
         }
         const Seats players = table->Players();

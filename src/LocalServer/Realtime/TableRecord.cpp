@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "LocalServer/Economy/Catalogue.h"
 #include "Platform/Base/Log.h"
 
 namespace server {
@@ -104,7 +105,9 @@ std::string TableRecord::Write(const Table& table) {
 bool TableRecord::FitsTogether(const Table& table) {
     const std::optional<Round>& round = table._match._round;
     const bool playing = table._phase == Table::Phase::Playing;
-    return IsSeat(table._hostSeat) && table.PlayerCount() == 2 && table.HasPerson() && (round || !playing) &&
+    const bool isLobby = table._lobby >= 0 && table._lobby < Catalogue::LobbyCount;
+    return isLobby && IsSeat(table._hostSeat) && table.PlayerCount() == 2 && table._seats[0] != table._seats[1] &&
+           table.HasPerson() && (round || !playing) &&
            (!round || (IsSeat(round->_turn) && HoldsSoundCards(*round, table.GetRules())));
 }
 

@@ -34,10 +34,13 @@ struct WillingPlayer : SheetPresenter {
 class ServiceManagersTest : public FacadeTest {
 protected:
     ServiceManagersTest() {
+        WillingPlayer::prompts = 0;
         phone.sheets = std::make_unique<WillingPlayer>();
         Time::SetWall(Time::WallTime(1'750'000'000s));
         Frames();
     }
+    // The manager's callback is the process's own, and a test's must not outlive the test.
+    ~ServiceManagersTest() override { AdsManager::OnRewardedVideoAvailability = {}; }
 
     static bool Await(const Task<bool>& task) {
         Frames(10);
