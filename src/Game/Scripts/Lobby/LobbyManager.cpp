@@ -218,9 +218,6 @@ void LobbyManager::OnError(const GameNetworkError& error) {
     if (error.Type == GameNetwork::ErrTableFull && tableListManager && !IsLeaving()) {
         tableListManager->OnErrorTableFull();
     }
-    if (error.Type == GameNetwork::ErrTableFull && friendsManager) {
-        friendsManager->OnErrorTableFull();
-    }
     if (error.Type == GameNetwork::ErrMonthlyLimit && profileCard) {
         profileCard->OnErrorMonthlyLimit();
     }
