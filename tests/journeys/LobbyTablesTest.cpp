@@ -142,7 +142,7 @@ TEST_F(LobbyTablesTest, ALockedLobbyThatThePlayerCanAffordAfterAllShowsItsOwnTab
         Tap("TableList/Container/Panel/Body/Lobbies/HigherStakesButton");
         Step(1);
     }
-    const std::string shown = Lobbies::CurrentLobbyId;
+    const std::string shown = Lobbies::CurrentLobbyId.value_or("");
     const int64_t minBet = Lobbies::CurrentLobby()->Params.MinBet;
     // Chips come while the lobby is on show, as from the store that its lock opens.
     Server().SetMoney(PlayerId(), 50 * minBet);
