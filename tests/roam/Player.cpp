@@ -172,15 +172,20 @@ Vec2 Player::AnyPoint() {
     return Vec2(_dice.Real(-half.x, half.x), _dice.Real(-half.y, half.y));
 }
 
-void Player::TapControl() {
-    const std::vector<Target> targets = ReachableControls();
+bool Player::TapOneOf(const std::vector<Target>& targets, std::string_view action) {
     if (targets.empty()) {
-        Wait();
-        return;
+        return false;
     }
     const Target& target = targets[_dice.Below(targets.size())];
-    _trail.Add(Now(), "tap {}", target.path);
+    _trail.Add(Now(), "{} {}", action, target.path);
     _game.TapAt(target.point);
+    return true;
+}
+
+void Player::TapControl() {
+    if (!TapOneOf(ReachableControls(), "tap")) {
+        Wait();
+    }
 }
 
 /// A person spends most of the time playing: this is what moves the game on.
@@ -213,13 +218,9 @@ void Player::Spend() {
             spending.push_back(std::move(target));
         }
     }
-    if (spending.empty()) {
+    if (!TapOneOf(spending, "spend: tap")) {
         TapControl();
-        return;
     }
-    const Target& target = spending[_dice.Below(spending.size())];
-    _trail.Add(Now(), "spend: tap {}", target.path);
-    _game.TapAt(target.point);
 }
 
 bool Player::PlayATurn() {

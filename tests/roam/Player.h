@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "App/Driver/Driver.h"
@@ -37,6 +38,8 @@ public:
 
 private:
     double Now() const;
+    /// Taps one of the targets at random and writes the action down; false when there is none.
+    bool TapOneOf(const std::vector<Target>& targets, std::string_view action);
     void TapControl();
     void GetOn();
     /// Claims, buys, gives or wears something, or goes where that is done.
