@@ -119,6 +119,21 @@ protected:
         EXPECT_EQ(Me::Player.OldMoney, ServerMoney());
     }
 
+    /// Taps the claim's control and holds back what the server sends for longer than the claim waits for an answer.
+    /// Returns the messages held, in the order sent.
+    std::vector<Dynamic> TapWithAnswersHeld(std::string_view control) {
+        constexpr double PastTheClaimsWait = 6;
+        std::vector<Dynamic> held;
+        Server().SetOutgoingHook([&held](int, Dynamic& message) {
+            held.push_back(message);
+            return false;
+        });
+        Tap(control);
+        Step(PastTheClaimsWait);
+        Server().SetOutgoingHook({});
+        return held;
+    }
+
     void OpenStore() {
         Tap("StoreButton");
         WaitForDialogs({"StoreManager"});
@@ -407,20 +422,9 @@ TEST_F(BalanceJourneyTest, ATimeBonusThatIsPaidAfterItsWaitClosesItsDialogAndCou
     SignIn();
     CountUps& countUps = WatchCountUps();
     const int64_t before = ServerMoney();
-    Server().RipenBonus(PlayerId(), "time");
-    Step(0.5);
-    Tap("DailyBonusButton");
-    WaitForDialogs({"DailyBonusManager"});
+    OpenDueTimeBonus();
 
-    // The server's answers to the claim are held back past the claim's wait.
-    std::vector<Dynamic> held;
-    Server().SetOutgoingHook([&held](int, Dynamic& message) {
-        held.push_back(message);
-        return false;
-    });
-    Tap("ClaimButton");
-    Step(6);
-    Server().SetOutgoingHook({});
+    const std::vector<Dynamic> held = TapWithAnswersHeld("ClaimButton");
     EXPECT_EQ(Dialogs(), std::vector<std::string>{"DailyBonusManager"});
     EXPECT_GT(ServerMoney(), before);
     EXPECT_EQ(TextOf("MoneyPanel/Money"), ChipsText(before));
@@ -457,15 +461,8 @@ TEST_F(BalanceJourneyTest, AVideoBonusThatIsPaidAfterItsWaitCountsUpOnceInTheLob
     }
     WaitForText("Reward earned!", 2 * AdStandIn::VideoSeconds);
 
-    // The server's answers to the claim are held back past the claim's wait, which closes the dialog.
-    std::vector<Dynamic> held;
-    Server().SetOutgoingHook([&held](int, Dynamic& message) {
-        held.push_back(message);
-        return false;
-    });
-    Tap("VideoCollectButton");
-    Step(6);
-    Server().SetOutgoingHook({});
+    // The claim's wait closes the dialog.
+    const std::vector<Dynamic> held = TapWithAnswersHeld("VideoCollectButton");
     WaitForDialogs({});
     EXPECT_GT(ServerMoney(), before);
     EXPECT_EQ(TextOf("MoneyPanel/Money"), ChipsText(before));
@@ -533,10 +530,7 @@ TEST_F(BalanceJourneyTest, ClaimsCutShortByACrashArePaidOnceAndShownAfterTheRest
     for (const bool whileCounting : {false, true}) {
         InEarlierRun([&] {
             SignIn();
-            Server().RipenBonus(PlayerId(), "time");
-            Step(0.5);
-            Tap("DailyBonusButton");
-            WaitForDialogs({"DailyBonusManager"});
+            OpenDueTimeBonus();
             Tap("ClaimButton");
             if (whileCounting) {
                 WaitUntil("the reward counts up", [] { return CountUps::AnyPlaying(); });

@@ -37,10 +37,7 @@ TEST_F(FailingServicesTest, AVideoThatFailsPaysNothingAndSaysSo) {
     settings = R"({"remote": {"lobby_flow_order": ""}})";
     SignIn();
     const int64_t balance = Server().Money(PlayerId());
-    Server().RipenBonus(PlayerId(), "time");
-    Step(0.5);
-    Tap("DailyBonusButton");
-    WaitForDialogs({"DailyBonusManager"});
+    OpenDueTimeBonus();
     Tap("VideoButton");
     Tap("ConsentBasicButton");
     Tap("VideoFailButton");

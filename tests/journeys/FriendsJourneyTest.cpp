@@ -44,6 +44,22 @@ protected:
         WaitForDialogs({"FriendsManager"});
     }
 
+    /// Bob's message and its nudge arrive, and the player opens the chat from the badge on Bob's row.
+    void OpenBobsChat() {
+        bob->Post("msg", {{"p", bob->Id()}, {"a", "nm"}, {"t", Me::Player.Id}, {"m", "Morning!"}});
+        bob->Send({{"c", NudgeCommand}, {"s", fmt::format("f/{}", Me::Player.Id)}, {"p", Dynamic{{"unreadcount", 1}}}});
+        WaitUntil("the badge shows", [] { return IsVisible("ChatButton/Badge"); });
+        Tap("ChatButton");
+        WaitForDialogs({"FriendsManager", "PrivateMessageManager"});
+        WaitForText("Morning!");
+    }
+
+    /// The nudges that the player has sent: a message that goes out sends one to its friend.
+    size_t NudgesSent() const {
+        return static_cast<size_t>(std::ranges::count_if(
+            Server().Commands(Me::Player.Id), [](const Dynamic& command) { return command["c"] == NudgeCommand; }));
+    }
+
     /// Bob sits alone at a new table in the first lobby.
     void BobOpensATable() {
         Server().SetHouseJoins(false);
@@ -134,11 +150,7 @@ TEST_F(FriendsJourney, JoiningAFriendsTableSeatsThePlayerBesideThem) {
     WaitForText("Playing for 200");
 
     Tap("JoinButton");
-    WaitForScene("TableScene");
-    WaitUntil("the two share a table", [&] {
-        const auto table = Server().TableOf(Me::Player.Id);
-        return table && table->opponentId == bob->Id();
-    });
+    WaitToSitWith(bob->Id());
 }
 
 TEST_F(FriendsJourney, AFriendsTableThatFillsAsThePlayerJoinsIsSaidToBeFull) {
@@ -196,13 +208,7 @@ TEST_F(FriendsJourney, AChatKeepsWhatIsTypedAndItsDaysAndSurvivesAFailedSend) {
     const std::string typed = "Привет, 你好 🙂 <b>not bold</b> & {variable}";
     SignInWithBob();
     BecomeFriendsWithBob();
-    bob->Post("msg", {{"p", bob->Id()}, {"a", "nm"}, {"t", Me::Player.Id}, {"m", "Morning!"}});
-    bob->Send({{"c", NudgeCommand}, {"s", fmt::format("f/{}", Me::Player.Id)}, {"p", Dynamic{{"unreadcount", 1}}}});
-    WaitUntil("the badge shows", [] { return IsVisible("ChatButton/Badge"); });
-
-    Tap("ChatButton");
-    WaitForDialogs({"FriendsManager", "PrivateMessageManager"});
-    WaitForText("Morning!");
+    OpenBobsChat();
     WaitUntil("the badge has cleared", [&] {
         const auto listed = Friends::GetFriendById(bob->Id());
         return listed && listed->UnreadCount == 0;
@@ -221,17 +227,14 @@ TEST_F(FriendsJourney, AChatKeepsWhatIsTypedAndItsDaysAndSurvivesAFailedSend) {
     EXPECT_FALSE(log.Has(typed));
 
     Server().SetFault("msg", {HttpFault::Kind::ServerError, 0, 1});
-    const size_t nudges = std::ranges::count_if(Server().Commands(Me::Player.Id),
-                                                [](const Dynamic& command) { return command["c"] == NudgeCommand; });
+    const size_t nudges = NudgesSent();
     Step(1);
     Fill("MessageField", "Lost?");
     Tap("SendButton");
     WaitForText("Your message was not sent");
     EXPECT_EQ(TextOf("MessageField"), "Lost?");
     EXPECT_FALSE(log.Has("Lost?"));
-    EXPECT_EQ(std::ranges::count_if(Server().Commands(Me::Player.Id),
-                                    [](const Dynamic& command) { return command["c"] == NudgeCommand; }),
-              nudges);
+    EXPECT_EQ(NudgesSent(), nudges);
 
     // Leaving the field for the delete button sends nothing.
     Step(1);
@@ -261,12 +264,7 @@ TEST_F(FriendsJourney, AChatKeepsWhatIsTypedAndItsDaysAndSurvivesAFailedSend) {
 TEST_F(FriendsJourney, EscapeLeavesTheFieldThenTheDeletePromptThenTheChatAndEnterKeepsTheMessages) {
     SignInWithBob();
     BecomeFriendsWithBob();
-    bob->Post("msg", {{"p", bob->Id()}, {"a", "nm"}, {"t", Me::Player.Id}, {"m", "Morning!"}});
-    bob->Send({{"c", NudgeCommand}, {"s", fmt::format("f/{}", Me::Player.Id)}, {"p", Dynamic{{"unreadcount", 1}}}});
-    WaitUntil("the badge shows", [] { return IsVisible("ChatButton/Badge"); });
-    Tap("ChatButton");
-    WaitForDialogs({"FriendsManager", "PrivateMessageManager"});
-    WaitForText("Morning!");
+    OpenBobsChat();
 
     Fill("MessageField", "Half typed");
     Press("Escape");

@@ -35,16 +35,32 @@ protected:
         }
     }
 
-    /// Signs in as a guest and waits for the lobby, which may be busy with its start-up flow.
-    void ReachLobby() {
-        WaitUntil("the lobby opens", [this] {
-            for (const char* button : {"ConsentAllowButton", "PrivacyAcceptButton", "GuestButton"}) {
-                if (CanTap(button)) {
-                    Game().Tap(button);
-                }
-            }
-            return Scenes::ActiveName() == "LobbyScene";
-        });
+    /// Launches a player who has had the first guide, and comes to the lobby with the one that shows the time bonus.
+    void ReachTheTimeBonusGuide() {
+        settings = R"({"remote": {"lobby_flow_order": [2]}})";
+        Launch();
+        Me::SetPlayedTutorial(true);
+        ReachLobby();
+        WaitForDialogs({"DailyBonusTutorial"});
+        Step(2);
+    }
+
+    /// Opens the store, and over it the payment sheet of a product.
+    void OpenPaymentSheet() {
+        Tap("StoreButton");
+        WaitForDialogs({"StoreManager"});
+        Tap("BuyButton");
+        WaitUntil("the payment sheet opens", [] { return IsVisible("PaymentSheet"); });
+        Step(1);
+    }
+
+    /// Opens the dialog that creates a table and types into its bet, which keeps the keyboard.
+    void TypeIntoTheBet() {
+        Tap("CreateButton");
+        WaitForDialogs({"CreateTableManager"});
+        Step(1);
+        Tap("BetField");
+        Game().Type("1");
     }
 
     static UIScrollSnapRect& PagerOn(std::string_view node) { return *Ref(NodeNamed(node).Get<UIScrollSnapRect>()); }
@@ -61,11 +77,7 @@ TEST_F(KeyboardJourney, EscapeClosesEachOfTheLobbysDialogsAndDoesNothingWithNone
 TEST_F(KeyboardJourney, EscapeClosesASimulatedSheetBeforeTheDialogUnderIt) {
     SignIn();
     const int64_t before = Server().Money(PlayerId());
-    Tap("StoreButton");
-    WaitForDialogs({"StoreManager"});
-    Tap("BuyButton");
-    WaitUntil("the payment sheet opens", [] { return IsVisible("PaymentSheet"); });
-    Step(1);
+    OpenPaymentSheet();
     Press("Escape");
     WaitUntil("the payment sheet closes", [] { return inspect::FindAll("PaymentSheet").empty(); });
     EXPECT_EQ(Dialogs(), std::vector<std::string>{"StoreManager"});
@@ -76,22 +88,14 @@ TEST_F(KeyboardJourney, EscapeClosesASimulatedSheetBeforeTheDialogUnderIt) {
 
 TEST_F(KeyboardJourney, AHeldEscapeOrEnterActsOnceButAHeldArrowGoesOnTurningPages) {
     SignIn();
-    Tap("StoreButton");
-    WaitForDialogs({"StoreManager"});
-    Tap("BuyButton");
-    WaitUntil("the payment sheet opens", [] { return IsVisible("PaymentSheet"); });
-    Step(1);
+    OpenPaymentSheet();
     Hold("Escape", 2);
     EXPECT_TRUE(inspect::FindAll("PaymentSheet").empty());
     EXPECT_EQ(Dialogs(), std::vector<std::string>{"StoreManager"}) << "the store under the sheet stays";
     Press("Escape");
     WaitForDialogs({});
 
-    Tap("CreateButton");
-    WaitForDialogs({"CreateTableManager"});
-    Step(1);
-    Tap("BetField");
-    Game().Type("1");
+    TypeIntoTheBet();
     Hold("Enter", 2);
     EXPECT_FALSE(NodeNamed("BetField").Get<TextInput>()->IsFocused());
     EXPECT_EQ(Dialogs(), std::vector<std::string>{"CreateTableManager"}) << "only a second press creates the table";
@@ -125,12 +129,7 @@ TEST_F(KeyboardJourney, TheStartUpFlowGoesOnWithEnterAndEscape) {
 }
 
 TEST_F(KeyboardJourney, TheTimeBonusThatTheGuideShowsCanBeClosedAndThatEndsTheGuide) {
-    settings = R"({"remote": {"lobby_flow_order": [2]}})";
-    Launch();
-    Me::SetPlayedTutorial(true);
-    ReachLobby();
-    WaitForDialogs({"DailyBonusTutorial"});
-    Step(2);
+    ReachTheTimeBonusGuide();
     Press("Escape");
     EXPECT_EQ(Dialogs(), std::vector<std::string>{"DailyBonusTutorial"}) << "the guide has no close button yet";
     const int64_t before = Server().Money(PlayerId());
@@ -145,12 +144,7 @@ TEST_F(KeyboardJourney, TheTimeBonusThatTheGuideShowsCanBeClosedAndThatEndsTheGu
 }
 
 TEST_F(KeyboardJourney, EnterFollowsTheTimeBonusGuideToItsEnd) {
-    settings = R"({"remote": {"lobby_flow_order": [2]}})";
-    Launch();
-    Me::SetPlayedTutorial(true);
-    ReachLobby();
-    WaitForDialogs({"DailyBonusTutorial"});
-    Step(2);
+    ReachTheTimeBonusGuide();
     const int64_t before = Server().Money(PlayerId());
     Press("Enter");
     Step(1);
@@ -210,11 +204,8 @@ TEST_F(KeyboardJourney, ArrowsTurnThePagesOfTheLobbyTheRulesAndTheTableListButNo
 
 TEST_F(KeyboardJourney, EnterPressesTheMainButtonButNotWhileAFieldHasTheKeyboard) {
     SignIn();
-    Server().RipenBonus(PlayerId(), "time");
-    Step(1);
     const int64_t before = Server().Money(PlayerId());
-    Tap("DailyBonusButton");
-    WaitForDialogs({"DailyBonusManager"});
+    OpenDueTimeBonus();
     Step(1);
     Press("Enter");
     WaitForDialogs({});
@@ -235,11 +226,7 @@ TEST_F(KeyboardJourney, EnterPressesTheMainButtonButNotWhileAFieldHasTheKeyboard
     WaitForDialogs({});
 
     // The first Enter ends the edit of the bet, and only the second creates the table.
-    Tap("CreateButton");
-    WaitForDialogs({"CreateTableManager"});
-    Step(1);
-    Tap("BetField");
-    Game().Type("1");
+    TypeIntoTheBet();
     Press("Enter");
     EXPECT_EQ(Dialogs(), std::vector<std::string>{"CreateTableManager"});
     EXPECT_FALSE(NodeNamed("BetField").Get<TextInput>()->IsFocused());

@@ -49,10 +49,7 @@ protected:
 TEST_F(LobbyRewardsTest, TheTimeBonusPaysOnceBoostedAndOncePlainButNothingForAVideoThatIsSkippedOrFails) {
     SignIn();
     int64_t balance = Server().Money(PlayerId());
-    Server().RipenBonus(PlayerId(), "time");
-    Step(0.5);
-    Tap("DailyBonusButton");
-    WaitForDialogs({"DailyBonusManager"});
+    OpenDueTimeBonus();
 
     Tap("VideoButton");
     Tap("ConsentBasicButton");
@@ -75,10 +72,7 @@ TEST_F(LobbyRewardsTest, TheTimeBonusPaysOnceBoostedAndOncePlainButNothingForAVi
     WatchVideo();
     ExpectPaidUpTo(balance += boosted);
 
-    Server().RipenBonus(PlayerId(), "time");
-    Step(0.5);
-    Tap("DailyBonusButton");
-    WaitForDialogs({"DailyBonusManager"});
+    OpenDueTimeBonus();
     const int64_t plain = DueTimeBonus();
     Tap("ClaimButton");
     ExpectPaidUpTo(balance += plain);
@@ -105,10 +99,7 @@ TEST_F(LobbyRewardsTest, TheVideoBonusPaysUpToItsLimitAndAClaimWithNoAnswerEndsU
     Step(2 * 60);
     EXPECT_FALSE(IsVisible("AdBonusButton")) << "the limit is reached";
 
-    Server().RipenBonus(PlayerId(), "time");
-    Step(0.5);
-    Tap("DailyBonusButton");
-    WaitForDialogs({"DailyBonusManager"});
+    OpenDueTimeBonus();
     Server().SetSilent(true);
     Tap("ClaimButton");
     Step(6);

@@ -12,13 +12,14 @@ namespace {
 
 class LobbyTablesTest : public Journey {
 protected:
+    static constexpr const char* HigherStakesButton = "TableList/Container/Panel/Body/Lobbies/HigherStakesButton";
+
     static TableListManager& List() { return *Scenes::Find<TableListManager>(); }
 
     static const TableListItem& Centre() {
         TableListManager& list = List();
         return *list.tableListItemArray.at(static_cast<size_t>(list.tableSlider->SelectedPanel()));
     }
-    static std::string CentrePath() { return "Table" + std::to_string(List().tableSlider->SelectedPanel()); }
 
     static int SeatedAtCentre() {
         const auto& table = Centre().Table();
@@ -32,6 +33,7 @@ protected:
     }
 
     static std::string JoinButton(int panel) { return "Table" + std::to_string(panel) + "/Props/Footer/JoinButton"; }
+    static std::string CentreJoinButton() { return JoinButton(List().tableSlider->SelectedPanel()); }
 
     static bool AnyLoaderShown() {
         return std::ranges::any_of(List().tableListItemArray,
@@ -45,13 +47,37 @@ protected:
         }));
     }
 
+    /// Raises the stakes of the open list until it shows a lobby that the player cannot afford. With the first chips,
+    /// that is the third.
+    void RaiseStakesToALockedLobby() {
+        constexpr int MostTurns = 4;
+        for (int turns = 0; !IsVisible("Carousel/Locked"); ++turns) {
+            if (turns == MostTurns) {
+                GiveUp("No lobby is locked");
+            }
+            Tap(HigherStakesButton);
+            Step(1);
+        }
+    }
+
     /// Turns the ring by its arrow until the table in the middle has that many players.
     void BrowseTo(int seated) {
+        constexpr int MostTurns = 12;
         for (int turns = 0; SeatedAtCentre() != seated; ++turns) {
-            ASSERT_LT(turns, 12) << "no table with " << seated << " players";
+            if (turns == MostTurns) {
+                GiveUp(fmt::format("No table with {} players", seated));
+            }
             Tap("NextTableButton");
             Step(0.8);
         }
+    }
+
+    /// Turns to a table where one player waits, and sits down opposite them.
+    void JoinATableOfOne() {
+        BrowseTo(1);
+        const int chosen = Centre().Table()->Id;
+        Tap(CentreJoinButton());
+        WaitToSitAt(chosen);
     }
 };
 
@@ -72,19 +98,14 @@ TEST_F(LobbyTablesTest, TheRingWrapsAFullTableSaysSoAndTheNextSeatsThePlayer) {
     EXPECT_EQ(Centre().Table()->Id, first);
 
     BrowseTo(2);
-    Tap(CentrePath() + "/Props/Footer/JoinButton");
+    Tap(CentreJoinButton());
     // Once the curtain is up, the player reads why the lobby came back.
     WaitForPressPoint("NextTableButton");
     WaitUntil("the table-full message shows", [] { return List().errorPanel->group->Alpha() == 1; }, 1);
     EXPECT_EQ(State(), "DialogState") << "the table list is still open";
     EXPECT_EQ(Scenes::ActiveName(), "LobbyScene");
 
-    BrowseTo(1);
-    const int chosen = Centre().Table()->Id;
-    Tap(CentrePath() + "/Props/Footer/JoinButton");
-    WaitForScene("TableScene");
-    WaitUntil("the player sits", [this] { return Server().TableOf(PlayerId()).has_value(); });
-    EXPECT_EQ(Server().TableOf(PlayerId())->id, chosen);
+    JoinATableOfOne();
 }
 
 TEST_F(LobbyTablesTest, TheListRefreshesInPlaceAndKeepsTheTableThatThePlayerTurnedTo) {
@@ -115,12 +136,7 @@ TEST_F(LobbyTablesTest, TheListRefreshesInPlaceAndKeepsTheTableThatThePlayerTurn
 TEST_F(LobbyTablesTest, ALockedLobbyCoversTheWholeRingAndLeavesNoCardOfTheLastLobbyToSitAt) {
     SignIn();
     OpenTables();
-    // With the first chips, the third lobby is out of reach.
-    for (int turns = 0; !IsVisible("Carousel/Locked"); ++turns) {
-        ASSERT_LT(turns, 4) << "no lobby is locked";
-        Tap("TableList/Container/Panel/Body/Lobbies/HigherStakesButton");
-        Step(1);
-    }
+    RaiseStakesToALockedLobby();
     Step(1);
     const int64_t minBet = Lobbies::CurrentLobby()->Params.MinBet;
     for (int panel = 0; panel < 3; ++panel) {
@@ -137,11 +153,7 @@ TEST_F(LobbyTablesTest, ALockedLobbyCoversTheWholeRingAndLeavesNoCardOfTheLastLo
 TEST_F(LobbyTablesTest, ALockedLobbyThatThePlayerCanAffordAfterAllShowsItsOwnTables) {
     SignIn();
     OpenTables();
-    for (int turns = 0; !IsVisible("Carousel/Locked"); ++turns) {
-        ASSERT_LT(turns, 4) << "no lobby is locked";
-        Tap("TableList/Container/Panel/Body/Lobbies/HigherStakesButton");
-        Step(1);
-    }
+    RaiseStakesToALockedLobby();
     const std::string shown = Lobbies::CurrentLobbyId.value_or("");
     const int64_t minBet = Lobbies::CurrentLobby()->Params.MinBet;
     // Chips come while the lobby is on show, as from the store that its lock opens.
@@ -151,14 +163,7 @@ TEST_F(LobbyTablesTest, ALockedLobbyThatThePlayerCanAffordAfterAllShowsItsOwnTab
         return !IsVisible("Carousel/Locked") && table && table->Id != 0 && table->Bet >= minBet;
     });
     EXPECT_EQ(Lobbies::CurrentLobbyId, shown);
-    BrowseTo(1);
-    const int chosen = Centre().Table()->Id;
-    Tap(CentrePath() + "/Props/Footer/JoinButton");
-    WaitForScene("TableScene");
-    WaitUntil("the player sits there", [this, chosen] {
-        const auto table = Server().TableOf(PlayerId());
-        return table && table->id == chosen;
-    });
+    JoinATableOfOne();
 }
 
 TEST_F(LobbyTablesTest, ABetRefusedByThePressOnCreateMakesNoTableUntilItIsMended) {
@@ -223,11 +228,7 @@ TEST_F(LobbyTablesTest, AnInvitationIsAcceptedFromItsToast) {
     const int host = Server().HouseInvites(PlayerId());
     ASSERT_NE(host, 0);
     Tap("AcceptButton");
-    WaitForScene("TableScene");
-    WaitUntil("the player sits with the host", [this, host] {
-        const auto table = Server().TableOf(PlayerId());
-        return table && table->opponentId == host;
-    });
+    WaitToSitWith(host);
 }
 
 TEST_F(LobbyTablesTest, QuickTurnsOfTheLobbySliderJoinOnlyTheLastLobby) {
@@ -246,8 +247,8 @@ TEST_F(LobbyTablesTest, QuickTurnsOfTheLobbySliderJoinOnlyTheLastLobby) {
         return lobbies;
     };
     const size_t before = joins().size();
-    Tap("TableList/Container/Panel/Body/Lobbies/HigherStakesButton");
-    Tap("TableList/Container/Panel/Body/Lobbies/HigherStakesButton");
+    Tap(HigherStakesButton);
+    Tap(HigherStakesButton);
     WaitUntil("the dearer lobby's tables show", [] { return Lobbies::CurrentLobbyId == "2"; });
     Step(1);
     const auto after = joins();

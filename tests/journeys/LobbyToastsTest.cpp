@@ -78,11 +78,7 @@ TEST_F(LobbyToasts, AnInvitationThatComesWhileADialogIsOpenWaitsForTheLobbyWhile
     Tap("CloseButton");
     WaitForState("IdleState");
     Tap("AcceptButton");
-    WaitForScene("TableScene");
-    WaitUntil("the player sits with the host", [this, host] {
-        const auto table = Server().TableOf(PlayerId());
-        return table && table->opponentId == host;
-    });
+    WaitToSitWith(host);
 }
 
 TEST_F(LobbyToasts, AFriendsToastWithALongNameStaysBetweenThePlayersPanelAndTheCornerButtons) {

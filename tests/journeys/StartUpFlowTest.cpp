@@ -13,17 +13,10 @@ constexpr const char* FlowSettings = R"({"remote": {
 
 class StartUpFlowTest : public Journey {
 protected:
-    /// Signs in as a guest and waits for the lobby, which may be busy with its prompts.
+    /// Launches, signs in as a guest and waits for the lobby, which may be busy with its prompts.
     void ReachLobby() {
         Launch();
-        WaitUntil("the lobby opens", [this] {
-            for (const char* button : {"ConsentAllowButton", "PrivacyAcceptButton", "GuestButton"}) {
-                if (CanTap(button)) {
-                    Game().Tap(button);
-                }
-            }
-            return Scenes::ActiveName() == "LobbyScene";
-        });
+        Journey::ReachLobby();
     }
 
     void ExpectStep(std::string_view state, const std::string& dialog) {

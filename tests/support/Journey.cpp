@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Corvane/Model/Me.h"
 #include "LocalServer/Economy/Catalogue.h"
 #include "Platform/Base/Files.h"
 
@@ -100,6 +101,13 @@ void Journey::TapThroughLogin() {
             Game().Tap(button);
         }
     }
+}
+
+void Journey::OpenDueTimeBonus() {
+    Server().RipenBonus(PlayerId(), "time");
+    Step(0.5);
+    Tap("DailyBonusButton");
+    WaitForDialogs({"DailyBonusManager"});
 }
 
 void Journey::TapAvatarOnSale() {
@@ -267,6 +275,25 @@ Vec2 Journey::WaitForPressPoint(std::string_view name, double seconds) {
               }),
               seconds);
     return *point;
+}
+
+void Journey::WaitToSitAt(int tableId) {
+    WaitToSit(fmt::format("the player sits at table {}", tableId),
+              [tableId](const server::TableView& table) { return table.id == tableId; });
+}
+
+void Journey::WaitToSitWith(int opponentId) {
+    WaitToSit(fmt::format("the player sits with player {}", opponentId),
+              [opponentId](const server::TableView& table) { return table.opponentId == opponentId; });
+}
+
+/// By the client's own id: a second person on the server may have signed in since.
+void Journey::WaitToSit(std::string_view what, const std::function<bool(const server::TableView&)>& where) {
+    WaitForScene("TableScene");
+    WaitUntil(what, [this, &where] {
+        const auto table = Server().TableOf(Me::Player.Id);
+        return table && where(*table);
+    });
 }
 
 bool Journey::IsVisible(std::string_view name) {

@@ -55,6 +55,10 @@ protected:
     void TapAvatarOnSale();
     /// Inside an earlier run: ends it as `kill -9` would.
     [[noreturn]] void Crash();
+    /// Taps whatever stands between a guest and the lobby, as far as it can be reached now.
+    void TapThroughLogin();
+    /// Makes the time bonus due and opens its dialog from the lobby.
+    void OpenDueTimeBonus();
 
     Driver& Game() const;
     server::TestControls& Server() const;
@@ -90,6 +94,9 @@ protected:
     void WaitForText(std::string_view text, double seconds = Patience);
     /// Until the pointer can reach the node. Returns where.
     Vec2 WaitForPressPoint(std::string_view name, double seconds = Patience);
+    /// Until the table opens and the server seats the player at that table, or opposite that player.
+    void WaitToSitAt(int tableId);
+    void WaitToSitWith(int opponentId);
 
     // Looking.
 
@@ -106,14 +113,14 @@ protected:
 
     /// Errors in the log that hold this text are expected.
     void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
+    /// Ends the test with the reason and a picture in words of where the game stands.
+    [[noreturn]] static void GiveUp(std::string_view why);
 
     LogCapture log;
 
 private:
     void CheckLog();
-    /// Taps whatever stands between a guest and the lobby.
-    void TapThroughLogin();
-    [[noreturn]] static void GiveUp(std::string_view why);
+    void WaitToSit(std::string_view what, const std::function<bool(const server::TableView&)>& where);
 
     TempDirectory _folder;
     std::vector<std::string> _allowedErrors;
