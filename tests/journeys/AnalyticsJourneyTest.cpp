@@ -2,7 +2,6 @@
 
 #include "Corvane/Model/Bonus.h"
 #include "Corvane/Model/Me.h"
-#include "Game/Scripts/Table/TableManager.h"
 #include "Platform/Services/EventLog.h"
 #include "Platform/Services/StandIns/AdStandIns.h"
 #include "Platform/Services/StandIns/MeasuringStandIns.h"
@@ -159,11 +158,8 @@ TEST_F(AnalyticsJourneyTest, AVideoBonusTheTimeBonusAndALevelUpAreReportedWithWh
     EXPECT_THAT(actions, testing::ElementsAre("clicked", "show"));
 
     WaitForState("IdleState");
-    Server().RipenBonus(PlayerId(), "time");
-    Step(0.5);
+    OpenDueTimeBonus();
     const int64_t timeBonus = Bonus::Find("time")->Current()->Money;
-    Tap("DailyBonusButton");
-    WaitForDialogs({"DailyBonusManager"});
     Tap("ClaimButton");
     ExpectHeard("bw_resource_gain", {{"bw_type", "Free"}, {"bw_id", "Daily"}, {"bw_amount", double(timeBonus)}});
     WaitForDialogs({});
@@ -182,11 +178,7 @@ TEST_F(AnalyticsJourneyTest, AnOfferAndThePiggyBankAreReportedAsTheyAreShownBoug
         "standard_offers_config": {"AutoShow": true, "IntervalInMinutes": 0, "MinLevel": 0}}})";
     Launch();
     WaitUntil("the offer shows", [this] {
-        for (const char* button : {"ConsentAllowButton", "PrivacyAcceptButton", "GuestButton"}) {
-            if (CanTap(button)) {
-                Game().Tap(button);
-            }
-        }
+        TapThroughLogin();
         return Dialogs() == std::vector<std::string>{"LobbyOfferManager"};
     });
     ExpectHeard("bw_offer_show", {{"bw_source", "lobby"}, {"bw_id", "48"}});
@@ -210,30 +202,12 @@ TEST_F(AnalyticsJourneyTest, AnOfferAndThePiggyBankAreReportedAsTheyAreShownBoug
 
 TEST_F(AnalyticsJourneyTest, AWholeMatchIsReportedWithItsResultAndEveryHandAndTheRematchStartsAnother) {
     constexpr int Jokers = 8;
-    constexpr int TargetScore = 50;
-    constexpr int ScoreBeforeTheEnd = TargetScore - 12;
     const auto started = [] {
         const auto events = EventLog::Recent(AnalyticsStandIn::LogName);
         return std::ranges::count(events, std::string("bw_game_started"), &EventLog::Entry::name);
     };
     SitDown(Jokers);
-    int hands = 0;
-    while (true) {
-        WaitUntil("a hand is being played", [this] { return View().playing && !HandIsOver(); }, 2 * Patience);
-        if (hands == 1) {
-            WaitForMyTurn(4 * Patience);
-            Server().SetScores(PlayerId(), ScoreBeforeTheEnd, ScoreBeforeTheEnd);
-            TableManager::GetTableRefresh();
-            Step(0.5);
-        }
-        PlayOutHand();
-        WaitForState("GameOverState", 600);
-        ++hands;
-        if (Manager().isGameOver) {
-            break;
-        }
-        ASSERT_LT(hands, 10) << "The match does not end";
-    }
+    const int hands = PlayOutMatch();
     const bool won = View().score >= TargetScore;
     ExpectHeard(
         "bw_game_completed",

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include "App/Client/GameLog.h"
-#include "Game/Scripts/Table/TableManager.h"
 #include "Platform/Base/Files.h"
 #include "support/TableJourney.h"
 #include "support/TempDirectory.h"
@@ -36,26 +35,13 @@ private:
 class GameLogJourney : public TableJourney {};
 
 TEST_F(GameLogJourney, AWholeMatchShowsTheTerminalNoInfoLineAndKeepsEveryLineInTheDataFolder) {
-    // The tables that SitDown creates play to 50.
-    constexpr int ScoreBeforeTheEnd = 50 - 12;
     std::filesystem::create_directories(options.dataDirectory);
     const TerminalCapture terminal(options.dataDirectory / "terminal.txt");
     Log::SetThreshold(Log::Level::Info);
     std::optional<GameLog> gameLog(options);
 
     SitDown(8);
-    for (int hands = 0; !Manager().isGameOver; ++hands) {
-        ASSERT_LT(hands, 10) << "The match does not end";
-        WaitUntil("a hand is being played", [this] { return View().playing && !HandIsOver(); }, 2 * Patience);
-        if (hands == 1) {
-            WaitForMyTurn(4 * Patience);
-            Server().SetScores(PlayerId(), ScoreBeforeTheEnd, ScoreBeforeTheEnd);
-            TableManager::GetTableRefresh();
-            Step(0.5);
-        }
-        PlayOutHand();
-        WaitForState("GameOverState", 600);
-    }
+    PlayOutMatch();
     Log::Warning("A warning at the end of the match");
     gameLog.reset();
 

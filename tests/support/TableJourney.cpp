@@ -15,7 +15,6 @@ using server::Move;
 namespace {
 
 constexpr std::int64_t GardenBet = 200;
-constexpr int TargetScore = 50;
 /// A drag across the table, as a hand would make it.
 constexpr double DragSeconds = 0.3;
 /// Longer than a tap on the stock.
@@ -169,6 +168,31 @@ void TableJourney::PlayOutHand() {
         Play(*advice);
         WaitUntil("the server has taken the move",
                   [this, before] { return HandIsOver() || !View().myTurn || View().hand.size() != before; });
+    }
+}
+
+int TableJourney::PlayOutMatch() {
+    constexpr int ScoreBeforeTheEnd = TargetScore - 12;
+    constexpr int MostHands = 10;
+    // A hand of straight gin can run through the stock more than once.
+    constexpr double LongestHand = 600;
+    for (int hands = 1;; ++hands) {
+        WaitUntil("a hand is being played", [this] { return View().playing && !HandIsOver(); }, 2 * Patience);
+        if (hands == 2) {
+            WaitForMyTurn(4 * Patience);
+            // The scores reach the table with a snapshot, as after a reconnection.
+            Server().SetScores(PlayerId(), ScoreBeforeTheEnd, ScoreBeforeTheEnd);
+            TableManager::GetTableRefresh();
+            Step(0.5);
+        }
+        PlayOutHand();
+        WaitForState("GameOverState", LongestHand);
+        if (Manager().isGameOver) {
+            return hands;
+        }
+        if (hands == MostHands) {
+            GiveUp("The match does not end");
+        }
     }
 }
 

@@ -8,6 +8,9 @@
 /// would: a tap or a drag on what is drawn.
 class TableJourney : public Journey {
 protected:
+    /// The score that ends a match at a table that `SitDown` opens by its flags.
+    static constexpr int TargetScore = 50;
+
     /// `flags` of a table that the player opens, or 0 to sit down by play now; `seat` is the player's on the server.
     void SitDown(int flags = 0, int seat = 0);
     /// A hand in which the player starts with two runs begun, and the house holds nothing that the up-card helps.
@@ -41,6 +44,9 @@ protected:
 
     /// Plays the bot's choices until the hand is over, checking the table against the server at every turn.
     void PlayOutHand();
+    /// Plays the match to its end: the first hand as dealt, the next from scores so close to the target that a hand or
+    /// two ends it. Returns how many hands were played.
+    int PlayOutMatch();
     /// The hand, the piles, the stock count and the scores are the server's.
     void ExpectAgreesWithServer();
     void ExpectScoresAgree(const server::TableView& view);
