@@ -167,6 +167,7 @@ void GameNetwork::OnConnected() {
     _connectedTime = Time::Real();
     joinedLobby.reset();
     _unansweredPing.reset();
+    _heard = false;
     _killedByServer = false;
     _loginSuccessSent = false;
     _output.Clear();
@@ -179,9 +180,6 @@ void GameNetwork::OnConnected() {
            {"device", R::ClientType()}});
     Log::Info("Connected");
     Tell(_onInitialize, true);
-    if (_active) {
-        Report(StateEnum::Connected);
-    }
 }
 
 void GameNetwork::OnAttemptFailed() {
@@ -258,6 +256,11 @@ void GameNetwork::ProcessPacket() {
     if (const int count = _socket.Read(_reader.Room()); count > 0) {
         _reader.Received(count);
         _unansweredPing.reset();
+        // A host that accepts and then says nothing, or closes at once, has not come back; the player would see the
+        // game as alive while nothing in it works.
+        if (!std::exchange(_heard, true) && _active) {
+            Report(StateEnum::Connected);
+        }
     }
     while (_active) {
         std::optional<Dynamic> message = _reader.Next();

@@ -77,29 +77,45 @@ protected:
                              [this](bool up) { outcomes.push_back(up); });
     }
 
-    /// Runs frames, never ahead of a connect that is under way, until the connection is in that state.
-    static void RunUntil(State state) {
+    /// Runs frames, never ahead of a connect that is under way, until the condition holds.
+    static void RunUntil(const std::function<bool()>& condition) {
         for (int frame = 0; frame < 60 * 60; ++frame) {
             Frames();
-            if (GameNetwork::Instance->State() == state) {
+            if (condition()) {
                 return;
             }
             PollSocketsUntil(NoSocketInTransition);
         }
-        FAIL() << "The connection never reached the state";
+        FAIL() << "The connection never got there";
+    }
+
+    static void RunUntil(State state) {
+        RunUntil([state] { return GameNetwork::Instance->State() == state; });
+    }
+
+    /// The local port of the client's connection once its handshake has left; 0 before.
+    static int HandshakeSentFrom() {
+        for (const SocketTraffic& traffic : Socket::Traffic()) {
+            if (!traffic.inTransition && traffic.localPort != 0 && traffic.bytesWritten > 0) {
+                return traffic.localPort;
+            }
+        }
+        return 0;
     }
 
     /// Lets the client connect, and gives its handshake.
     std::string Handshake() {
-        RunUntil(State::Connected);
+        RunUntil([] { return HandshakeSentFrom() != 0; });
         peer.Accept();
         return peer.ReadFrame().value();
     }
 
+    /// Connects, and has the host say a first word that needs no handling, which makes the connection stand.
     void SignIn() {
         peer.Listen();
         Connect({peer.Port()});
         Handshake();
+        Deliver(Frame(R"({"c":232})"));
         controller->states.clear();
     }
 
@@ -145,7 +161,11 @@ TEST_F(GameNetworkTest, ShakesHandsBeforeAnythingElse) {
                                "  82 6D 06 09 00 6B  84 6C 05 1F 18 00 FF FF FF FF  87 76 13 04 05 1F 19 18") +
                                version + Hex("86 64 01 12 0D 07 01 0C"));
     EXPECT_THAT(outcomes, ElementsAre(true));
+    // A host that accepts and says nothing may be one that hangs, or closes every connection at once.
+    EXPECT_THAT(controller->states, ElementsAre(State::Connecting));
+    Deliver(EventFrame("welcome"));
     EXPECT_THAT(controller->states, ElementsAre(State::Connecting, State::Connected));
+    EXPECT_EQ(controller->TakeCalls(), "welcome") << "told after the state";
 }
 
 TEST_F(GameNetworkTest, TriesThePortsInTurnAndGivesUp) {
@@ -318,19 +338,19 @@ TEST_F(GameNetworkTest, ALineThatStaysSilentAfterAPingIsMadeAnew) {
 TEST_F(GameNetworkTest, AHostThatClosesEachConnectionAtOnceIsTriedLessAndLessOftenThenGivenUp) {
     SignIn();
     std::vector<double> attempts;
-    for (int connection = 0; connection < 10 && GameNetwork::Instance->State() != State::Disconnected; ++connection) {
+    controller->states.clear();
+    const auto givenUp = [] { return GameNetwork::Instance->State() == State::Disconnected; };
+    for (int connection = 0; connection < 10 && !givenUp(); ++connection) {
+        const int closed = HandshakeSentFrom();
         peer.Drop();
-        for (int frame = 0; frame < 60 * 60 && GameNetwork::Instance->State() != State::Disconnected; ++frame) {
-            Frames();
-            PollSocketsUntil(NoSocketInTransition);
-            if (GameNetwork::Instance->State() == State::Connected) {
-                attempts.push_back(Time::Now());
-                peer.Accept();
-                break;
-            }
+        RunUntil([&] { return givenUp() || (HandshakeSentFrom() != 0 && HandshakeSentFrom() != closed); });
+        if (!givenUp()) {
+            attempts.push_back(Time::Now());
+            peer.Accept();
         }
     }
     ASSERT_EQ(GameNetwork::Instance->State(), State::Disconnected);
+    EXPECT_THAT(controller->states, testing::Not(testing::Contains(State::Connected))) << "nothing stood";
     ASSERT_EQ(attempts.size(), 3);
     EXPECT_NEAR(attempts[1] - attempts[0], 6, 0.5);
     EXPECT_NEAR(attempts[2] - attempts[1], 12, 0.5);

@@ -15,6 +15,19 @@ protected:
         EXPECT_TRUE(IsVisible("ConnectionOverlay/Dialog"));
     }
 
+    /// Runs frames until `done`, and counts those in which the overlay was not up.
+    long FramesWithoutOverlay(std::string_view what, const std::function<bool()>& done, double seconds) {
+        long hidden = 0;
+        WaitUntil(
+            what,
+            [&] {
+                hidden += IsVisible("ConnectionOverlay/Dialog") ? 0 : 1;
+                return done();
+            },
+            seconds);
+        return hidden;
+    }
+
     void WaitForOverlayToGo() {
         WaitUntil("the overlay has gone", [] { return !IsVisible("ConnectionOverlay/Dialog"); });
     }
@@ -70,6 +83,9 @@ TEST_F(ConnectionJourney, AServerThatHangsIsNoticedAndRejoinedWhenItWakes) {
     // A ping goes out after 15 s without a write, and its answer has 10 s to come.
     WaitForOverlay("Connecting", 30);
     EXPECT_FALSE(CanTap("PlayNowButton"));
+    // The line is made anew while the server stays silent: the lobby must not look alive meanwhile.
+    const long attempts = Attempts();
+    EXPECT_EQ(FramesWithoutOverlay("two more attempts", [&] { return Attempts() >= attempts + 2; }, 90), 0);
     Server().SetSilent(false);
     WaitForOverlayToGo();
     Server().SetMoney(PlayerId(), 2468);
@@ -83,7 +99,10 @@ TEST_F(ConnectionJourney, AServerThatClosesEachConnectionAtOnceIsTriedAFewTimesA
     Server().CloseAfterHandshake(true);
     Server().Drop(PlayerId());
     WaitForOverlay("Connecting");
-    WaitForOverlay("Disconnected", 60);
+    EXPECT_EQ(FramesWithoutOverlay(
+                  "the attempts are given up", [] { return IsVisible("Disconnected"); }, 60),
+              0)
+        << "no connection stood long enough to be shown as one";
     EXPECT_TRUE(Shows("Connection lost"));
     EXPECT_LE(Attempts() - attempts, 5);
     EXPECT_GE(log.Count("closed the connection as soon as it was made"), 3);
