@@ -33,6 +33,11 @@ void Lobbies::UpdateTableList(const Dynamic& packet) {
 }
 
 void Lobbies::UpdateListItem(Lobby lobby) {
+    // Listed as lobby "", it would be counted among the players online and sorted in beside lobby 0, where it pushes
+    // each later lobby out of the place that its id names.
+    if (lobby.Id.empty()) {
+        return;
+    }
     const auto listed = std::ranges::find(List, lobby.Id, &Lobby::Id);
     auto& place = listed == List.end() ? List.emplace_back() : *listed;
     place = std::make_shared<Lobby>(std::move(lobby));

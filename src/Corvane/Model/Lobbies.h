@@ -117,7 +117,7 @@ public:
     /// Takes the lobby that the player has joined, with its tables.
     static void UpdateLobby(const Dynamic& packet);
     static void UpdateTableList(const Dynamic& packet);
-    /// Replaces the lobby of the same id, or appends it.
+    /// Replaces the lobby of the same id, or appends it. A lobby without an id is no lobby of the list.
     static void UpdateListItem(Lobby lobby);
 
     /// Null while `CurrentLobbyId` names no listed lobby.

@@ -144,6 +144,9 @@ TEST(LobbiesTest, AListIsMergedInNumericOrderAndALobbyBringsItsTables) {
     Lobbies::UpdateLobby(Packet(R"({"online":3,"l":[]})"));
     EXPECT_EQ(Lobbies::CurrentLobbyId, std::nullopt);
     EXPECT_EQ(Lobbies::CurrentLobby(), nullptr);
+    Lobbies::UpdateList(Packet(R"({"list":[{"total":5},{"id":"","total":6}]})"));
+    EXPECT_THAT(Each(Lobbies::List, &Lobbies::Lobby::Id), ElementsAre("0", "1", "2", "10"));
+    EXPECT_EQ(Lobbies::TotalOnlinePlayers(), 15);
 }
 
 TEST(NotificationTest, InvitationsAndBannersReadTheirLocation) {
