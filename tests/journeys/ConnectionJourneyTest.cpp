@@ -32,11 +32,9 @@ protected:
         WaitUntil("the overlay has gone", [] { return !IsVisible("ConnectionOverlay/Dialog"); });
     }
 
-    /// The lobby shows a new balance once its idle state is entered again.
+    /// A change that nothing waits for is counted up on the lobby's panel as soon as the lobby is at rest.
     void ExpectBalanceShown(int64_t balance) {
         WaitUntil("the balance has come", [&] { return Me::Player.Money == balance; });
-        Tap("HowToPlayButton");
-        Tap("CloseButton");
         WaitUntil("the balance shows",
                   [&] { return TextOf("MoneyPanel/Money") == Text("Common.chips").With(balance).Format(); });
     }
