@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -59,7 +58,7 @@ std::optional<server::Options> ReadOptions(int argc, char** argv) {
         ->type_name("N");
     app.add_flag("--ban", options.banned, "Refuses every sign-in as that of a banned account");
     app.add_flag_function(
-        "--offer-update", [&options](std::int64_t) { options.newestVersion = std::numeric_limits<int>::max(); },
+        "--offer-update", [&options](std::int64_t) { options.newestVersion = server::NewerThanAnyVersion; },
         "Names a newer client version at each sign-in, so that the client offers to update");
     app.add_flag("--stepped", options.stepped,
                  "Keeps time still but for the steps asked for on standard input, for tests that step their clients");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ struct Options {
     /// The newest client version that the sign-in answer names; a client below it offers to update.
     int newestVersion = 0;
 };
+
+/// A version above that of every client, so that each offers to update.
+constexpr int NewerThanAnyVersion = std::numeric_limits<int>::max();
 
 /// What has crossed one realtime connection, as the server counts it.
 struct SocketTraffic {
@@ -67,7 +71,7 @@ public:
     std::optional<SocketTraffic> Traffic(int peerPort) const;
     HttpTraffic Requests() const;
 
-    /// For tests only; see "LocalServer/TestControls.h".
+    /// For tests and the debug panel; see "LocalServer/TestControls.h".
     TestControls& Controls();
 
 private:

@@ -52,7 +52,8 @@ struct LoggedPost {
     std::map<std::string, std::string> fields;
 };
 
-/// Levers and windows for tests. None can be reached over the network. Any thread may use a free-running server's.
+/// Levers and windows for tests, and for the debug panel. None can be reached over the network. Any thread may use a
+/// free-running server's.
 class TestControls {
 public:
     /// Runs a job where the server's state may be touched, and waits for it.

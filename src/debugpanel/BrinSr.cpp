@@ -6,8 +6,10 @@
 #include "Corvane/Managers/AnalyticsManager.h"
 #include "Game/Scripts/StateMachine/DialogBase.h"
 
-void BrinSr::Create() {
-    Scenes::Root().AddChild("BrinSr").Add<BrinSr>().gameConfiguration = GameConfiguration::Installed();
+void BrinSr::Create(std::optional<ServerLevers> levers) {
+    BrinSr& companion = Scenes::Root().AddChild("BrinSr").Add<BrinSr>();
+    companion.gameConfiguration = GameConfiguration::Installed();
+    companion.serverLevers = std::move(levers);
 }
 
 void BrinSr::OnCreate() {
@@ -23,16 +25,36 @@ std::string BrinSr::GetUserProperties() const {
     return AnalyticsManager::IsInitialised() ? AnalyticEvents::UserPropertiesLog : std::string();
 }
 
-void BrinSr::ChangeServer(bool isTest) {
+void BrinSr::RestartLogin() {
     DialogBase::CloseAll();
     Tween::StopAll();
-    if (gameConfiguration) {
-        gameConfiguration->isTest = isTest;
-    }
     GameNetwork::Close();
     Scenes::Load("LoginScene");
 }
 
+void BrinSr::ChangeServer(bool isTest) {
+    if (gameConfiguration) {
+        gameConfiguration->isTest = isTest;
+    }
+    RestartLogin();
+}
+
 void BrinSr::ShowMediationDebugger() {
     AdsManager::ShowAppMaxDebugger();
+}
+
+void BrinSr::BanSignIns(bool banned) {
+    if (serverLevers) {
+        signInsBanned = banned;
+        serverLevers->banSignIns(banned);
+        RestartLogin();
+    }
+}
+
+void BrinSr::OfferUpdate(bool offered) {
+    if (serverLevers) {
+        updateOffered = offered;
+        serverLevers->offerUpdate(offered);
+        RestartLogin();
+    }
 }

@@ -21,6 +21,9 @@ std::vector<DebugPanelOptions::Member> DebugPanelOptions::Members() {
         button("Logout", &DebugPanelOptions::Logout),
         button("PlayWithBot", &DebugPanelOptions::PlayWithBot),
         button("ClearData", &DebugPanelOptions::ClearData),
+        {"SignInFaults", "Sign-in", [this] { return SignInFaults(); }, {}},
+        button(Banning() ? "LiftBan" : "BanSignIns", &DebugPanelOptions::ToggleBan),
+        button(Offering() ? "StopOfferingUpdate" : "OfferUpdate", &DebugPanelOptions::ToggleUpdate),
     };
 }
 
@@ -57,11 +60,8 @@ void DebugPanelOptions::Production() {
 }
 
 void DebugPanelOptions::Logout() {
-    DialogBase::CloseAll();
-    Tween::StopAll();
-    GameNetwork::Close();
+    BrinSr::RestartLogin();
     SettingsManager::SetLastLoginType(LoginType::None);
-    Scenes::Load("LoginScene");
 }
 
 void DebugPanelOptions::PlayWithBot() {
@@ -71,4 +71,37 @@ void DebugPanelOptions::PlayWithBot() {
 void DebugPanelOptions::ClearData() {
     Preferences::DeleteAll();
     Preferences::Save();
+}
+
+bool DebugPanelOptions::Banning() {
+    return BrinSr::Instance && BrinSr::Instance->signInsBanned;
+}
+
+bool DebugPanelOptions::Offering() {
+    return BrinSr::Instance && BrinSr::Instance->updateOffered;
+}
+
+std::string DebugPanelOptions::SignInFaults() const {
+    if (!BrinSr::Instance) {
+        return NoCompanion;
+    }
+    if (!BrinSr::Instance->serverLevers) {
+        return "On a server of its own: start it with --ban or --offer-update";
+    }
+    if (Banning() || Offering()) {
+        return Banning() && Offering() ? "Banned, update offered" : Banning() ? "Banned" : "Update offered";
+    }
+    return "None";
+}
+
+void DebugPanelOptions::ToggleBan() {
+    if (BrinSr::Instance) {
+        BrinSr::Instance->BanSignIns(!Banning());
+    }
+}
+
+void DebugPanelOptions::ToggleUpdate() {
+    if (BrinSr::Instance) {
+        BrinSr::Instance->OfferUpdate(!Offering());
+    }
 }

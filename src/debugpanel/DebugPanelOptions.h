@@ -5,7 +5,8 @@
 #include <vector>
 
 /// The game's rows and buttons in the debug panel: the analytics user properties and the current server, and buttons
-/// that switch the server, sign out, start a game against a bot and clear the local data. Nothing else calls them.
+/// that switch the server, sign out, start a game against a bot and clear the local data; with the game's own server,
+/// also buttons that make it refuse the next sign-ins as banned or offer an update. Nothing else calls them.
 class DebugPanelOptions {
 public:
     static constexpr const char* NoCompanion = "Not Found BrinSr Instance.";
@@ -34,7 +35,15 @@ public:
     void PlayWithBot();
     /// Every stored key goes. The running game keeps its settings in memory and stores them again later.
     void ClearData();
+    /// What the game's own server does to the next sign-in: "None", "Banned", "Update offered" or both. The two
+    /// buttons below it turn each on or off, and restart the login so that a person signs in and meets it.
+    std::string SignInFaults() const;
+    void ToggleBan();
+    void ToggleUpdate();
 
 private:
+    static bool Banning();
+    static bool Offering();
+
     std::string _currentServer;
 };

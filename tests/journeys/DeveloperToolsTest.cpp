@@ -35,8 +35,53 @@ protected:
         WaitForState("IdleState");
     }
 
+    /// Presses the panel's button of that name, as it shows it now.
+    void Press(std::string_view button) {
+        std::vector<DebugPanelOptions::Member> members = panel.Members();
+        const auto found = std::ranges::find(members, button, &DebugPanelOptions::Member::name);
+        ASSERT_NE(found, members.end()) << button;
+        ASSERT_TRUE(found->press) << button << " is no button";
+        found->press();
+    }
+
+    std::string Row(std::string_view row) {
+        std::vector<DebugPanelOptions::Member> members = panel.Members();
+        const auto found = std::ranges::find(members, row, &DebugPanelOptions::Member::name);
+        return found != members.end() && found->read ? found->read() : "no such row";
+    }
+
     DebugPanelOptions panel;
 };
+
+/// A person reaches a ban and the new-version prompt from the panel, on the game's own server, and leaves them again.
+TEST_F(DeveloperToolsTest, ThePanelMakesTheNextSignInsBannedOrOfferedAnUpdate) {
+    SignIn();
+    EXPECT_EQ(Row("SignInFaults"), "None");
+    Press("BanSignIns");
+    WaitForLoginPanel();
+    EXPECT_EQ(Row("SignInFaults"), "Banned");
+    Tap("GuestButton");
+    WaitForText("Account Suspended");
+    Tap("BanPanel/Panel/Buttons/OkButton");
+    Tap("GuestButton");
+    WaitForText("Account Suspended");
+    Tap("BanPanel/Panel/Buttons/OkButton");
+
+    Press("LiftBan");
+    Press("OfferUpdate");
+    WaitForLoginPanel();
+    EXPECT_EQ(Row("SignInFaults"), "Update offered");
+    Tap("GuestButton");
+    WaitForText("A New Version Is Out");
+    Tap("LaterButton");
+    WaitForState("IdleState");
+
+    Press("StopOfferingUpdate");
+    WaitForLoginPanel();
+    SignInAgain();
+    EXPECT_FALSE(Shows("A New Version Is Out"));
+    EXPECT_EQ(Row("SignInFaults"), "None");
+}
 
 TEST_F(DeveloperToolsTest, ThePanelPlaysABotSignsOutClearsDataAndSwitchesServers) {
     SignIn();

@@ -9,6 +9,7 @@
 #include "Game/Scenes/Services/ServiceSheets.h"
 #include "Game/Scenes/Theme/AvatarArt.h"
 #include "Game/Scripts/Util/LocaleFormatters.h"
+#include "LocalServer/TestControls.h"
 #include "Platform/Base/Files.h"
 #include "Platform/Core/Application.h"
 #include "Platform/Core/MainLoop.h"
@@ -18,6 +19,23 @@
 #include "debugpanel/BrinSr.h"
 
 using namespace engine;
+
+namespace {
+
+/// What the debug panel may set on the game's own server.
+std::optional<BrinSr::ServerLevers> LeversOf(server::LocalServer* builtIn) {
+    if (!builtIn) {
+        return std::nullopt;
+    }
+    server::TestControls& controls = builtIn->Controls();
+    return BrinSr::ServerLevers{
+        .banSignIns = [&controls](bool banned) { controls.SetBanned(banned); },
+        .offerUpdate =
+            [&controls](bool offered) { controls.SetNewestVersion(offered ? server::NewerThanAnyVersion : 0); },
+    };
+}
+
+} // namespace
 
 Client::Client(const ClientOptions& options, server::Options serverOptions) : _options(options) {
     std::signal(SIGPIPE, SIG_IGN);
@@ -63,7 +81,7 @@ void Client::Start() {
     art::PreloadAvatarAtlas();
     ServiceSheets::Install();
     if (_options.debug) {
-        BrinSr::Create();
+        BrinSr::Create(LeversOf(_server.get()));
     }
     Scenes::Load(_options.scene.empty() ? "LoginScene" : _options.scene);
 }
