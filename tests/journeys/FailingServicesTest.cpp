@@ -3,12 +3,41 @@
 #include "Game/Scripts/Store/StoreManager.h"
 #include "Game/Scripts/Util/UI/ErrorPulse.h"
 #include "support/Journey.h"
+#include "support/SteppedProgram.h"
 
 namespace {
 
 /// What a person can make go wrong by hand: each simulated sheet can fail as its real service can, and the server's
 /// options refuse the sign-in or offer an update.
-class FailingServicesTest : public Journey {};
+class FailingServicesTest : public Journey {
+protected:
+    /// Plays on the server program started with these options, as a person starts it beside the game.
+    void LaunchOnServerProgram(const std::vector<std::string>& serverOptions) {
+        auto program =
+            std::make_shared<ServerProgramInStep>(options.dataDirectory.parent_path() / "server", serverOptions);
+        options.api = program->ApiUrl();
+        setup.remote = std::move(program);
+        Launch();
+    }
+};
+
+TEST_F(FailingServicesTest, TheServerProgramStartedWithBanRefusesTheSignIn) {
+    LaunchOnServerProgram({"--ban"});
+    Tap("GuestButton");
+    WaitForText("Account Suspended");
+    Tap("BanPanel/Panel/Buttons/OkButton");
+    EXPECT_TRUE(CanTap("GuestButton"));
+    EXPECT_EQ(Scenes::ActiveName(), "LoginScene");
+}
+
+TEST_F(FailingServicesTest, TheServerProgramStartedWithOfferUpdateHasTheUpdateOffered) {
+    LaunchOnServerProgram({"--offer-update"});
+    Tap("GuestButton");
+    Tap("PrivacyAcceptButton");
+    WaitForText("A New Version Is Out");
+    Tap("LaterButton");
+    WaitForScene("LobbyScene");
+}
 
 TEST_F(FailingServicesTest, ASocialSignInThatFailsIsExplained) {
     Launch();

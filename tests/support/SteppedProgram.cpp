@@ -28,6 +28,27 @@ std::pair<int, int> MakePipe() {
     return {ends[0], ends[1]};
 }
 
+/// The answers of the server program's "traffic" and "requests".
+std::optional<server::SocketTraffic> TrafficFrom(const std::string& answer) {
+    int open = 0;
+    unsigned long long received = 0;
+    unsigned long long sent = 0;
+    if (std::sscanf(answer.c_str(), "traffic %d %llu %llu", &open, &received, &sent) != 3) {
+        return std::nullopt;
+    }
+    return server::SocketTraffic{.bytesReceived = received, .bytesSent = sent, .open = open != 0};
+}
+
+server::HttpTraffic RequestsFrom(const std::string& answer) {
+    unsigned long long received = 0;
+    unsigned long long answered = 0;
+    unsigned long long held = 0;
+    if (std::sscanf(answer.c_str(), "requests %llu %llu %llu", &received, &answered, &held) != 3) {
+        throw std::runtime_error("The server program's counts cannot be read: " + answer);
+    }
+    return {.received = received, .answered = answered, .held = held};
+}
+
 } // namespace
 
 LinePipe::LinePipe(LinePipe&& other) noexcept
@@ -102,11 +123,17 @@ std::pair<LinePipe, LinePipe> LinePipe::Joined() {
     return {LinePipe(firstIn, firstOut), LinePipe(secondIn, secondOut)};
 }
 
-SteppedServerProgram::SteppedServerProgram(const std::filesystem::path& data) {
+SteppedServerProgram::SteppedServerProgram(const std::filesystem::path& data, const std::vector<std::string>& options) {
     const auto [toServer, serverIn] = MakePipe();
     const auto [serverOut, fromServer] = MakePipe();
     const std::string program = (engine::Files::ProgramDirectory() / "gin-rummy-server").string();
-    const std::string dataOption = "--data-dir=" + data.string();
+    std::vector<std::string> words{program, "--stepped", "--data-dir=" + data.string()};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> arguments;
+    for (std::string& word : words) {
+        arguments.push_back(word.data());
+    }
+    arguments.push_back(nullptr);
     std::fflush(nullptr);
     _id = ::fork();
     if (_id == 0) {
@@ -115,7 +142,7 @@ SteppedServerProgram::SteppedServerProgram(const std::filesystem::path& data) {
         for (const int end : {toServer, serverIn, serverOut, fromServer}) {
             ::close(end);
         }
-        ::execl(program.c_str(), program.c_str(), "--stepped", dataOption.c_str(), nullptr);
+        ::execv(program.c_str(), arguments.data());
         ::_exit(127);
     }
     ::close(toServer);
@@ -135,6 +162,15 @@ SteppedServerProgram::~SteppedServerProgram() {
     ::waitpid(_id, nullptr, 0);
 }
 
+void SteppedServerProgram::Advance(double& serverSeconds, double clientSeconds) {
+    // Whole milliseconds, without drifting from the clients' clocks.
+    const auto step = std::llround((clientSeconds - serverSeconds) * 1000);
+    serverSeconds += static_cast<double>(step) / 1000;
+    if (const std::string answer = Ask(fmt::format("advance {}", step)); answer != "ok") {
+        throw std::runtime_error("The server program refused a step: " + answer);
+    }
+}
+
 void SteppedServerProgram::StepWith(std::vector<LinePipe> clients) {
     double serverSeconds = 0;
     double clientSeconds = 0;
@@ -150,17 +186,29 @@ void SteppedServerProgram::StepWith(std::vector<LinePipe> clients) {
             }
             return true;
         });
-        // Whole milliseconds, without drifting from the clients' clocks.
         clientSeconds += moved;
-        const auto step = std::llround((clientSeconds - serverSeconds) * 1000);
-        serverSeconds += static_cast<double>(step) / 1000;
-        if (const std::string answer = Ask(fmt::format("advance {}", step)); answer != "ok") {
-            throw std::runtime_error("The server program refused a step: " + answer);
-        }
+        Advance(serverSeconds, clientSeconds);
         for (LinePipe& client : clients) {
             client.Write(GoWord);
         }
     }
+}
+
+void ServerProgramInStep::Poll() {
+    _program.Ask("poll");
+}
+
+std::optional<server::SocketTraffic> ServerProgramInStep::Traffic(int peerPort) const {
+    return TrafficFrom(_program.Ask(fmt::format("traffic {}", peerPort)));
+}
+
+server::HttpTraffic ServerProgramInStep::Requests() const {
+    return RequestsFrom(_program.Ask("requests"));
+}
+
+void ServerProgramInStep::Moved(double seconds) {
+    _clientSeconds += seconds;
+    _program.Advance(_serverSeconds, _clientSeconds);
 }
 
 void PipedServer::Poll() {
@@ -168,25 +216,11 @@ void PipedServer::Poll() {
 }
 
 std::optional<server::SocketTraffic> PipedServer::Traffic(int peerPort) const {
-    const std::string answer = _pipe.Ask(fmt::format("traffic {}", peerPort));
-    int open = 0;
-    unsigned long long received = 0;
-    unsigned long long sent = 0;
-    if (std::sscanf(answer.c_str(), "traffic %d %llu %llu", &open, &received, &sent) != 3) {
-        return std::nullopt;
-    }
-    return server::SocketTraffic{.bytesReceived = received, .bytesSent = sent, .open = open != 0};
+    return TrafficFrom(_pipe.Ask(fmt::format("traffic {}", peerPort)));
 }
 
 server::HttpTraffic PipedServer::Requests() const {
-    const std::string answer = _pipe.Ask("requests");
-    unsigned long long received = 0;
-    unsigned long long answered = 0;
-    unsigned long long held = 0;
-    if (std::sscanf(answer.c_str(), "requests %llu %llu %llu", &received, &answered, &held) != 3) {
-        throw std::runtime_error("The server program's counts cannot be read: " + answer);
-    }
-    return {.received = received, .answered = answered, .held = held};
+    return RequestsFrom(_pipe.Ask("requests"));
 }
 
 void PipedServer::Moved(double seconds) {

@@ -40,7 +40,8 @@ private:
 /// The server program, stepped from its standard input; killed when this object ends.
 class SteppedServerProgram {
 public:
-    explicit SteppedServerProgram(const std::filesystem::path& data);
+    /// `options` come after the data directory's, such as "--ban".
+    explicit SteppedServerProgram(const std::filesystem::path& data, const std::vector<std::string>& options = {});
     SteppedServerProgram(const SteppedServerProgram&) = delete;
     SteppedServerProgram& operator=(const SteppedServerProgram&) = delete;
     ~SteppedServerProgram();
@@ -51,11 +52,32 @@ public:
     /// Moves each client and the server a frame at a time, together: every client's frame, with its traffic settled,
     /// and then the server's clock. Returns when every client has closed its end.
     void StepWith(std::vector<LinePipe> clients);
+    /// Moves the server's clock, which stands at `serverSeconds`, on to the clients' `clientSeconds`.
+    void Advance(double& serverSeconds, double clientSeconds);
 
 private:
     pid_t _id = 0;
     std::unique_ptr<LinePipe> _pipe;
     std::string _apiUrl;
+};
+
+/// The server program in step with the one client of this process, whose frames move the program's clock.
+class ServerProgramInStep final : public SteppedServer {
+public:
+    ServerProgramInStep(const std::filesystem::path& data, const std::vector<std::string>& options)
+        : _program(data, options) {}
+
+    const std::string& ApiUrl() const { return _program.ApiUrl(); }
+
+    void Poll() override;
+    std::optional<server::SocketTraffic> Traffic(int peerPort) const override;
+    server::HttpTraffic Requests() const override;
+    void Moved(double seconds) override;
+
+private:
+    mutable SteppedServerProgram _program;
+    double _clientSeconds = 0;
+    double _serverSeconds = 0;
 };
 
 /// Inside a client: the server program as its frames see it, through the pipe to the test that steps both.
