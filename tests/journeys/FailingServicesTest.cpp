@@ -1,3 +1,4 @@
+#include "Corvane/Api.h"
 #include "Corvane/Model/Bonus.h"
 #include "Corvane/Model/Me.h"
 #include "Game/Scripts/Store/StoreManager.h"
@@ -60,6 +61,11 @@ TEST_F(FailingServicesTest, ADeclinedPaymentCreditsNothingAndSaysSo) {
     Step(5);
     EXPECT_EQ(Server().Money(PlayerId()), balance);
     EXPECT_EQ(Dialogs(), std::vector<std::string>{"StoreManager"});
+    // The transaction that the server opened for it is closed as failed, without a receipt.
+    const std::vector<server::LoggedPost> ends = Server().Posts(ApiEndpoints::EndPayUrl);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].fields.at("errorcode"), "2");
+    EXPECT_FALSE(ends[0].fields.contains("receipt"));
 }
 
 TEST_F(FailingServicesTest, AVideoThatFailsPaysNothingAndSaysSo) {
