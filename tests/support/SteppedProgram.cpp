@@ -28,27 +28,6 @@ std::pair<int, int> MakePipe() {
     return {ends[0], ends[1]};
 }
 
-/// The answers of the server program's "traffic" and "requests".
-std::optional<server::SocketTraffic> TrafficFrom(const std::string& answer) {
-    int open = 0;
-    unsigned long long received = 0;
-    unsigned long long sent = 0;
-    if (std::sscanf(answer.c_str(), "traffic %d %llu %llu", &open, &received, &sent) != 3) {
-        return std::nullopt;
-    }
-    return server::SocketTraffic{.bytesReceived = received, .bytesSent = sent, .open = open != 0};
-}
-
-server::HttpTraffic RequestsFrom(const std::string& answer) {
-    unsigned long long received = 0;
-    unsigned long long answered = 0;
-    unsigned long long held = 0;
-    if (std::sscanf(answer.c_str(), "requests %llu %llu %llu", &received, &answered, &held) != 3) {
-        throw std::runtime_error("The server program's counts cannot be read: " + answer);
-    }
-    return {.received = received, .answered = answered, .held = held};
-}
-
 } // namespace
 
 LinePipe::LinePipe(LinePipe&& other) noexcept
@@ -194,33 +173,35 @@ void SteppedServerProgram::StepWith(std::vector<LinePipe> clients) {
     }
 }
 
-void ServerProgramInStep::Poll() {
-    _program.Ask("poll");
+void AskedServer::Poll() {
+    Ask("poll");
 }
 
-std::optional<server::SocketTraffic> ServerProgramInStep::Traffic(int peerPort) const {
-    return TrafficFrom(_program.Ask(fmt::format("traffic {}", peerPort)));
+std::optional<server::SocketTraffic> AskedServer::Traffic(int peerPort) const {
+    const std::string answer = Ask(fmt::format("traffic {}", peerPort));
+    int open = 0;
+    unsigned long long received = 0;
+    unsigned long long sent = 0;
+    if (std::sscanf(answer.c_str(), "traffic %d %llu %llu", &open, &received, &sent) != 3) {
+        return std::nullopt;
+    }
+    return server::SocketTraffic{.bytesReceived = received, .bytesSent = sent, .open = open != 0};
 }
 
-server::HttpTraffic ServerProgramInStep::Requests() const {
-    return RequestsFrom(_program.Ask("requests"));
+server::HttpTraffic AskedServer::Requests() const {
+    const std::string answer = Ask("requests");
+    unsigned long long received = 0;
+    unsigned long long answered = 0;
+    unsigned long long held = 0;
+    if (std::sscanf(answer.c_str(), "requests %llu %llu %llu", &received, &answered, &held) != 3) {
+        throw std::runtime_error("The server program's counts cannot be read: " + answer);
+    }
+    return {.received = received, .answered = answered, .held = held};
 }
 
 void ServerProgramInStep::Moved(double seconds) {
     _clientSeconds += seconds;
     _program.Advance(_serverSeconds, _clientSeconds);
-}
-
-void PipedServer::Poll() {
-    _pipe.Ask("poll");
-}
-
-std::optional<server::SocketTraffic> PipedServer::Traffic(int peerPort) const {
-    return TrafficFrom(_pipe.Ask(fmt::format("traffic {}", peerPort)));
-}
-
-server::HttpTraffic PipedServer::Requests() const {
-    return RequestsFrom(_pipe.Ask("requests"));
 }
 
 void PipedServer::Moved(double seconds) {

@@ -61,35 +61,43 @@ private:
     std::string _apiUrl;
 };
 
+/// A server program that answers each line asked of it with one line.
+class AskedServer : public SteppedServer {
+public:
+    void Poll() override;
+    std::optional<server::SocketTraffic> Traffic(int peerPort) const override;
+    server::HttpTraffic Requests() const override;
+
+protected:
+    virtual std::string Ask(const std::string& line) const = 0;
+};
+
 /// The server program in step with the one client of this process, whose frames move the program's clock.
-class ServerProgramInStep final : public SteppedServer {
+class ServerProgramInStep final : public AskedServer {
 public:
     ServerProgramInStep(const std::filesystem::path& data, const std::vector<std::string>& options)
         : _program(data, options) {}
 
     const std::string& ApiUrl() const { return _program.ApiUrl(); }
-
-    void Poll() override;
-    std::optional<server::SocketTraffic> Traffic(int peerPort) const override;
-    server::HttpTraffic Requests() const override;
     void Moved(double seconds) override;
 
 private:
+    std::string Ask(const std::string& line) const override { return _program.Ask(line); }
+
     mutable SteppedServerProgram _program;
     double _clientSeconds = 0;
     double _serverSeconds = 0;
 };
 
 /// Inside a client: the server program as its frames see it, through the pipe to the test that steps both.
-class PipedServer final : public SteppedServer {
+class PipedServer final : public AskedServer {
 public:
     explicit PipedServer(LinePipe pipe) : _pipe(std::move(pipe)) {}
 
-    void Poll() override;
-    std::optional<server::SocketTraffic> Traffic(int peerPort) const override;
-    server::HttpTraffic Requests() const override;
     void Moved(double seconds) override;
 
 private:
+    std::string Ask(const std::string& line) const override { return _pipe.Ask(line); }
+
     mutable LinePipe _pipe;
 };
