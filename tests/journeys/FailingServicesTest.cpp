@@ -3,6 +3,7 @@
 #include "Corvane/Model/Me.h"
 #include "Game/Scripts/Store/StoreManager.h"
 #include "Game/Scripts/Util/UI/ErrorPulse.h"
+#include "Platform/Services/StandIns/AdStandIns.h"
 #include "support/Journey.h"
 #include "support/SteppedProgram.h"
 
@@ -79,6 +80,12 @@ TEST_F(FailingServicesTest, AVideoThatFailsPaysNothingAndSaysSo) {
     WaitForText("No video is available right now. Please try again later.");
     Step(5);
     EXPECT_EQ(Server().Money(PlayerId()), balance);
+
+    // A new video is loaded in its place, and can be watched.
+    Tap("VideoButton");
+    WaitForText("Reward earned!", 2 * AdStandIn::VideoSeconds);
+    Tap("VideoCollectButton");
+    WaitUntil("the boosted bonus is paid", [&] { return Server().Money(PlayerId()) > balance; });
 }
 
 } // namespace
