@@ -48,6 +48,13 @@ TEST_F(FailingServicesTest, ASocialSignInThatFailsIsExplained) {
     WaitUntil("the failure is explained", [] { return IsVisible("ErrorPanel"); });
     EXPECT_TRUE(Shows("Facebook Sign-In Failed"));
     EXPECT_EQ(Scenes::ActiveName(), "LoginScene");
+
+    // The failure leaves nothing that stands in the way of the next try.
+    Tap("ErrorPanel/Panel/Buttons/OkButton");
+    Tap("FacebookButton");
+    Tap("TestAccount1");
+    ReachLobby();
+    EXPECT_EQ(Server().Name(PlayerId()), "Sam Okafor");
 }
 
 TEST_F(FailingServicesTest, ADeclinedPaymentCreditsNothingAndSaysSo) {
