@@ -86,7 +86,7 @@ std::string DebugPanelOptions::SignInFaults() const {
         return NoCompanion;
     }
     if (!BrinSr::Instance->serverLevers) {
-        return "On a server of its own: start it with --ban or --offer-update";
+        return "On another server: start that one with --ban or --offer-update";
     }
     if (Banning() || Offering()) {
         return Banning() && Offering() ? "Banned, update offered" : Banning() ? "Banned" : "Update offered";
