@@ -165,6 +165,7 @@ void GameNetwork::OnConnected() {
     _link = Link::Established;
     // Kept until the connection has stood a while: a host that closes at once would be tried again and again.
     _connectedTime = Time::Real();
+    _lastReadTime = _connectedTime;
     joinedLobby.reset();
     _unansweredPing.reset();
     _heard = false;
@@ -246,7 +247,10 @@ void GameNetwork::Serve() {
         Report(StateEnum::Connecting);
         return;
     }
-    if (now - _lastWriteTime >= PingSeconds) {
+    // A client that keeps writing (a table list polled while it is open) would otherwise never ping, and a host that
+    // hears it without answering would never be noticed.
+    const bool unheard = !_unansweredPing && now - _lastReadTime >= PingSeconds;
+    if (now - _lastWriteTime >= PingSeconds || unheard) {
         Write({{"c", CmdPing}});
         _unansweredPing = _unansweredPing.value_or(now);
     }
@@ -255,6 +259,7 @@ void GameNetwork::Serve() {
 void GameNetwork::ProcessPacket() {
     if (const int count = _socket.Read(_reader.Room()); count > 0) {
         _reader.Received(count);
+        _lastReadTime = Time::Real();
         _unansweredPing.reset();
         // A host that accepts and then says nothing, or closes at once, has not come back; the player would see the
         // game as alive while nothing in it works.

@@ -135,6 +135,7 @@ private:
     double _attemptStartTime = 0;
     double _lastWriteTime = 0;
     double _connectedTime = 0;
+    double _lastReadTime = 0;
     /// Whether the host has sent anything on this connection. Only then is it reported as connected.
     bool _heard = false;
     /// The first ping since the host last sent anything.

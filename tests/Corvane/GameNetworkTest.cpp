@@ -210,10 +210,24 @@ TEST_F(GameNetworkTest, PingsOnlyAQuietLine) {
     SignIn();
     Seconds(14);
     EXPECT_THAT(Sent(), IsEmpty());
+    Deliver(Frame(R"({"c":232})"));
     Seconds(14);
     EXPECT_THAT(Sent(), IsEmpty());
+    Deliver(Frame(R"({"c":232})"));
     Seconds(16);
     EXPECT_THAT(Sent(), ElementsAre(R"({"c":201})"));
+}
+
+/// Requests that the host hears and never answers keep the line busy on one side only.
+TEST_F(GameNetworkTest, AHostThatAnswersNothingIsNoticedThoughTheClientKeepsWriting) {
+    SignIn();
+    for (int poll = 0; poll < 4; ++poll) {
+        Seconds(8);
+        GameNetwork::SendGetTableList();
+    }
+    EXPECT_EQ(log.Count("sent nothing for 10 s"), 1);
+    ASSERT_FALSE(controller->states.empty());
+    EXPECT_EQ(controller->states.front(), State::Connecting);
 }
 
 TEST_F(GameNetworkTest, ReconnectsAfterADropButNotAfterAKill) {
