@@ -17,6 +17,8 @@ namespace {
 constexpr std::int64_t GardenBet = 200;
 /// A drag across the table, as a hand would make it.
 constexpr double DragSeconds = 0.3;
+/// Longer than a turn's start takes to be announced.
+constexpr int BannerWatchFrames = 30;
 /// Longer than a tap on the stock.
 constexpr double HoldSeconds = 0.9;
 
@@ -103,6 +105,32 @@ void TableJourney::WaitForMyTurn(double seconds) {
 bool TableJourney::HandIsOver() const {
     const std::string state = State();
     return state == "CheckState" || state == "MeldingState" || state == "GameOverState" || state == "RushTimerEndState";
+}
+
+void TableJourney::WaitForTheTableAgain(bool handOpens) {
+    bool sawLobby = false;
+    bool sawStart = false;
+    const auto look = [&] {
+        sawLobby = sawLobby || Scenes::ActiveName() == "LobbyScene";
+        sawStart = sawStart || IsVisible("YouStart") || IsVisible("OpponentStarts");
+    };
+    WaitUntil(
+        "the table is back",
+        [&] {
+            look();
+            const std::string state = State();
+            return Scenes::ActiveName() == "TableScene" && !state.empty() && state != "InitialState";
+        },
+        2 * Patience);
+    // The start is announced as the turn begins, and shows for a while.
+    for (int frame = 0; frame < BannerWatchFrames; ++frame) {
+        Step(Driver::FrameSeconds);
+        look();
+    }
+    EXPECT_FALSE(sawLobby);
+    if (!handOpens) {
+        EXPECT_FALSE(sawStart) << "A hand under way announced its start again";
+    }
 }
 
 void TableJourney::Play(const Move& move) {

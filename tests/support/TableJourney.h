@@ -18,6 +18,9 @@ protected:
     /// Until the table's state and the server agree that the player is on turn, and nothing moves any more.
     void WaitForMyTurn(double seconds = Patience);
     bool HandIsOver() const;
+    /// Until the table is back after a sign-in, which never shows the lobby on the way. A hand already under way goes
+    /// on without announcing its start again; `handOpens` is for one whose first move is still to come.
+    void WaitForTheTableAgain(bool handOpens = false);
     /// Leaves the running match through the menu, and says yes to forfeiting it.
     void LeaveMidMatch();
 
