@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "Platform/Base/Files.h"
+#include "Platform/Net/Socket.h"
 
 namespace {
 
@@ -26,6 +27,26 @@ std::pair<int, int> MakePipe() {
         throw std::runtime_error("Cannot make a pipe");
     }
     return {ends[0], ends[1]};
+}
+
+std::optional<server::SocketTraffic> TrafficIn(const std::string& answer) {
+    int open = 0;
+    unsigned long long received = 0;
+    unsigned long long sent = 0;
+    if (std::sscanf(answer.c_str(), "traffic %d %llu %llu", &open, &received, &sent) != 3) {
+        return std::nullopt;
+    }
+    return server::SocketTraffic{.bytesReceived = received, .bytesSent = sent, .open = open != 0};
+}
+
+server::HttpTraffic RequestsIn(const std::string& answer) {
+    unsigned long long received = 0;
+    unsigned long long answered = 0;
+    unsigned long long held = 0;
+    if (std::sscanf(answer.c_str(), "requests %llu %llu %llu", &received, &answered, &held) != 3) {
+        throw std::runtime_error("The server program's counts cannot be read: " + answer);
+    }
+    return {.received = received, .answered = answered, .held = held};
 }
 
 } // namespace
@@ -163,30 +184,67 @@ void SteppedServerProgram::StepWith(std::vector<LinePipe> clients) {
     }
 }
 
+RestartableServer::RestartableServer(std::filesystem::path data) : _data(std::move(data)) {
+    Start();
+}
+
+void RestartableServer::Start() {
+    _program = std::make_unique<SteppedServerProgram>(_data);
+    if (!_apiUrl.empty() && _program->ApiUrl() != _apiUrl) {
+        throw std::runtime_error("The server program came back at another address: " + _program->ApiUrl());
+    }
+    _apiUrl = _program->ApiUrl();
+    _owed = 0;
+}
+
+void RestartableServer::Poll() {
+    if (_program) {
+        _program->Ask("poll");
+    }
+}
+
+std::optional<server::SocketTraffic> RestartableServer::Traffic(int peerPort) const {
+    if (_program) {
+        return TrafficIn(_program->Ask(fmt::format("traffic {}", peerPort)));
+    }
+    // Whatever the client has sent is lost with the server, and nothing more will come.
+    for (const engine::SocketTraffic& here : engine::Socket::Traffic()) {
+        if (here.localPort == peerPort) {
+            return server::SocketTraffic{.bytesReceived = here.bytesWritten, .bytesSent = here.bytesReceived};
+        }
+    }
+    return std::nullopt;
+}
+
+server::HttpTraffic RestartableServer::Requests() const {
+    if (!_program) {
+        return {};
+    }
+    return RequestsIn(_program->Ask("requests"));
+}
+
+void RestartableServer::Moved(double seconds) {
+    if (!_program) {
+        return;
+    }
+    _owed += seconds * 1000;
+    const auto step = std::llround(std::floor(_owed));
+    _owed -= static_cast<double>(step);
+    if (const std::string answer = _program->Ask(fmt::format("advance {}", step)); answer != "ok") {
+        throw std::runtime_error("The server program refused a step: " + answer);
+    }
+}
+
 void PipedServer::Poll() {
     _pipe.Ask("poll");
 }
 
 std::optional<server::SocketTraffic> PipedServer::Traffic(int peerPort) const {
-    const std::string answer = _pipe.Ask(fmt::format("traffic {}", peerPort));
-    int open = 0;
-    unsigned long long received = 0;
-    unsigned long long sent = 0;
-    if (std::sscanf(answer.c_str(), "traffic %d %llu %llu", &open, &received, &sent) != 3) {
-        return std::nullopt;
-    }
-    return server::SocketTraffic{.bytesReceived = received, .bytesSent = sent, .open = open != 0};
+    return TrafficIn(_pipe.Ask(fmt::format("traffic {}", peerPort)));
 }
 
 server::HttpTraffic PipedServer::Requests() const {
-    const std::string answer = _pipe.Ask("requests");
-    unsigned long long received = 0;
-    unsigned long long answered = 0;
-    unsigned long long held = 0;
-    if (std::sscanf(answer.c_str(), "requests %llu %llu %llu", &received, &answered, &held) != 3) {
-        throw std::runtime_error("The server program's counts cannot be read: " + answer);
-    }
-    return {.received = received, .answered = answered, .held = held};
+    return RequestsIn(_pipe.Ask("requests"));
 }
 
 void PipedServer::Moved(double seconds) {

@@ -58,6 +58,32 @@ private:
     std::string _apiUrl;
 };
 
+/// The server program on its own data folder, stepped with the frames of a client in this process, and killed and
+/// started again when the test says. While it is down there is nothing to wait for, and its clock stands still.
+class RestartableServer final : public SteppedServer {
+public:
+    explicit RestartableServer(std::filesystem::path data);
+
+    /// The same after each start, as the server keeps its ports.
+    const std::string& ApiUrl() const { return _apiUrl; }
+    bool IsUp() const { return _program != nullptr; }
+    /// As a power cut would: nothing is saved on the way out.
+    void Kill() { _program.reset(); }
+    void Start();
+
+    void Poll() override;
+    std::optional<server::SocketTraffic> Traffic(int peerPort) const override;
+    server::HttpTraffic Requests() const override;
+    void Moved(double seconds) override;
+
+private:
+    std::filesystem::path _data;
+    std::unique_ptr<SteppedServerProgram> _program;
+    std::string _apiUrl;
+    /// Game seconds that the server's clock has yet to move, in whole milliseconds.
+    double _owed = 0;
+};
+
 /// Inside a client: the server program as its frames see it, through the pipe to the test that steps both.
 class PipedServer final : public SteppedServer {
 public:

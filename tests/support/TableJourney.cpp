@@ -156,7 +156,8 @@ void TableJourney::Play(const Move& move) {
 }
 
 void TableJourney::TapStock() {
-    Game().TapAt(PointOf(TopOf(*Cards().deckPile)));
+    // The stock's top card is looked up anew each frame: the next card's news may lay the stock out again.
+    Game().TapAt(StillPoint("the stock's top card", [] { return &TopOf(*Cards().deckPile); }));
 }
 
 void TableJourney::HoldStockAndLetGoOverTable() {
@@ -243,10 +244,14 @@ void TableJourney::ExpectScoresAgree(const server::TableView& view) {
 
 /// Waits for the card to lie still too: one that is still flying in may pass over another.
 Vec2 TableJourney::PointOf(const Card& card) {
+    return StillPoint(fmt::format("the card {}", card.No()), [&card] { return &card; });
+}
+
+Vec2 TableJourney::StillPoint(const std::string& what, const std::function<const Card*()>& card) {
     constexpr float Stillness = 1;
     std::optional<Vec2> point;
-    WaitUntil(fmt::format("the card {} lies still", card.No()), [&] {
-        const auto before = std::exchange(point, inspect::PressPointOf(card.GetNode()));
+    WaitUntil(fmt::format("{} lies still", what), [&] {
+        const auto before = std::exchange(point, inspect::PressPointOf(card()->GetNode()));
         return before && point && glm::distance(*before, *point) < Stillness;
     });
     return *point;

@@ -58,6 +58,8 @@ protected:
 
     /// Where a press reaches the card, once it lies still.
     Vec2 PointOf(const Card& card);
+    /// The same for whichever card `card` gives at each frame.
+    Vec2 StillPoint(const std::string& what, const std::function<const Card*()>& card);
     static Vec2 ScreenPointOf(const Node& node);
     /// Over the discard pile, well above the hand.
     static Vec2 OverDiscards();
