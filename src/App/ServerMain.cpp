@@ -50,7 +50,7 @@ std::optional<server::Options> ReadOptions(int argc, char** argv) {
     app.add_option("--data-dir", dataDirectory, "Where accounts and chips are kept; by default " + dataDirectory)
         ->type_name("DIR");
     app.add_option("--config", overlay, "Settings laid over config/client.json")->type_name("FILE");
-    app.add_option("--http-port", options.httpPort, "The API's port; 0 takes a free one")
+    app.add_option("--http-port", options.httpPort, "The API's port; 0 takes the last start's again, or a free one")
         ->check(CLI::Range(0, 65535).description(""))
         ->type_name("PORT");
     app.add_option("--seed", options.seed, "Makes the deals repeatable")

@@ -31,10 +31,16 @@ struct AnswerCaches {
     DataCache<Gifts> GiftCache{KeptForGood};
 };
 
-/// Built on first use, when the facade has its configuration.
-AnswerCaches& Caches() {
-    static AnswerCaches caches;
+/// Built on first use, when the facade has its configuration, and dropped with each new facade, whose periods may
+/// differ and whose clock starts again.
+std::optional<AnswerCaches>& KeptCaches() {
+    static std::optional<AnswerCaches> caches;
     return caches;
+}
+
+AnswerCaches& Caches() {
+    std::optional<AnswerCaches>& caches = KeptCaches();
+    return caches ? *caches : caches.emplace();
 }
 
 /// A record that is nothing but its `List` arrives as a bare array.
@@ -104,6 +110,10 @@ Task<Answer<Profile>> Api::GetProfile(int targetId) {
 
 Task<Answer<Avatars>> Api::GetAvatarList() {
     return GetOrUpdate(&Caches().AvatarCache, ApiEndpoints::Avatars, ForPlayer());
+}
+
+void Api::ForgetAnswers() {
+    KeptCaches().reset();
 }
 
 void Api::ClearAvatarCache() {

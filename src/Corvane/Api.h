@@ -42,6 +42,8 @@ struct ApiEndpoints {
 /// JsonError. Neither is cached. Catalogues and leaderboards are, for each player and a period of their own.
 struct Api {
     static int CurrentPlayerId();
+    /// Drops every cached answer; a new facade starts without them.
+    static void ForgetAnswers();
 
     static Task<Answer<Dynamic>> AcceptAgreement(int playerId);
 

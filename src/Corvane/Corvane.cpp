@@ -1,5 +1,6 @@
 #include "Corvane/Corvane.h"
 
+#include "Corvane/Api.h"
 #include "Corvane/Managers/AdsManager.h"
 #include "Corvane/Managers/AnalyticEvents.h"
 #include "Corvane/Managers/AnalyticsManager.h"
@@ -56,6 +57,7 @@ void Corvane::OnCreate() {
     }
     Scenes::KeepAcrossLoads(GetNode());
     Instance = this;
+    Api::ForgetAnswers();
     audioManager = GetNode().Add<AudioManager>();
     ConfigureStandIns(Configuration());
     CreateManagers();

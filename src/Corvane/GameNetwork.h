@@ -44,7 +44,8 @@ public:
     static void Close();
     /// The id given to `Connect`.
     static std::int64_t PlayerId();
-    /// The lobby that the last join asked for, while nothing since has asked for a table on this connection.
+    /// The lobby that the last join asked for or the server sent, while nothing since has asked for a table on this
+    /// connection.
     static const std::optional<std::string>& JoinedLobby() { return joinedLobby; }
 
     // The send operations. Without a connection they do nothing; answers come as later messages.

@@ -88,6 +88,10 @@ void GameNetwork::DispatchUpdate(const Dynamic& message) {
     case TargetLobbies:
         return _controller->OnUpdateLobbyList(message);
     case TargetLobby:
+        // The server sends the lobby that it has put the player in: asked for, or its welcome.
+        if (message.ContainsKey("l") && message.ContainsKey("id")) {
+            joinedLobby = message["id"].ToString();
+        }
         return DispatchLobby(*_controller, message);
     case TargetTable:
         return DispatchTable(*_controller, message);

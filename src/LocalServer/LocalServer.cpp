@@ -7,12 +7,33 @@
 #include "LocalServer/Realtime/Gateway.h"
 #include "LocalServer/Web/Api.h"
 #include "LocalServer/World.h"
+#include "Platform/Base/Log.h"
 
 namespace server {
 namespace {
 
 /// The longest that a free-running server sleeps, and so the latest that one of its timers fires.
 constexpr Millis TickTime = 20;
+
+/// On the port asked for; without one, on the port of the last start when it is free, and so at the same address.
+std::unique_ptr<HttpListener> ListenForApi(World& world, const HttpListener::Handler& handler) {
+    if (const int asked = world.options.httpPort; asked != 0) {
+        return std::make_unique<HttpListener>(asked, handler);
+    }
+    std::unique_ptr<HttpListener> listener;
+    if (const int kept = world.ports.Of(KeptPorts::Api); kept != 0) {
+        try {
+            listener = std::make_unique<HttpListener>(kept, handler);
+        } catch (const std::runtime_error& error) {
+            engine::Log::Info("Server: {}; taking another", error.what());
+        }
+    }
+    if (!listener) {
+        listener = std::make_unique<HttpListener>(0, handler);
+    }
+    world.ports.Keep(KeptPorts::Api, listener->Port());
+    return listener;
+}
 
 } // namespace
 
@@ -28,8 +49,8 @@ struct LocalServer::Parts {
     World world;
     Gateway gateway{world};
     TestControls controls{world, [this](const std::function<void()>& job) { Run(job); }};
-    HttpListener http{world.options.httpPort, std::bind_front(&Parts::Serve, this)};
-    std::string apiUrl = fmt::format("http://127.0.0.1:{}/", http.Port());
+    std::unique_ptr<HttpListener> http = ListenForApi(world, std::bind_front(&Parts::Serve, this));
+    std::string apiUrl = fmt::format("http://127.0.0.1:{}/", http->Port());
     std::jthread thread;
 };
 

@@ -18,7 +18,7 @@ struct Options {
     /// The two values that protect the sign-in request; the client holds the same.
     std::string sharedKey;
     std::string payloadMarker;
-    /// 0 takes any free port.
+    /// 0 takes the port of the last start on this data folder again, or any free port when that one is busy.
     int httpPort = 0;
     /// One seed gives one sequence of deals. Without one, every run differs.
     std::optional<std::uint64_t> seed;

@@ -37,6 +37,7 @@ World::World(Options settings)
       clock(options.clock()),
       random(*options.seed),
       database(options.dataDirectory / "server.sqlite") {
+    ports.Keep(KeptPorts::Realtime, sockets.Port());
     levers.banned = options.banned;
     levers.newestVersion = options.newestVersion;
     HousePlayers::Enrol(database, accounts);

@@ -14,6 +14,7 @@
 #include "LocalServer/Social/HousePlayers.h"
 #include "LocalServer/Social/Mail.h"
 #include "LocalServer/Storage/Database.h"
+#include "LocalServer/Storage/KeptPorts.h"
 #include "LocalServer/Storage/KeptTables.h"
 #include "LocalServer/Web/HttpGate.h"
 
@@ -29,12 +30,13 @@ struct World {
     Clock clock;
     Random random;
     Database database;
-    SocketHub sockets;
+    KeptPorts ports{database};
+    SocketHub sockets{ports.Of(KeptPorts::Realtime)};
 
     HttpGate httpGate{clock};
     Accounts accounts{database};
     KeptTables keptTables{database};
-    Sessions sessions{sockets, levers};
+    Sessions sessions{database, sockets, levers};
     Profiles profiles{clock, accounts, sessions};
     Bonuses bonuses{clock, accounts, sessions, profiles};
     Missions missions{clock, database, accounts, sessions, profiles};

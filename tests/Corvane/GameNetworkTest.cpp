@@ -6,6 +6,7 @@
 #include "Corvane/Util/Json.h"
 #include "Platform/Core/Time.h"
 #include "support/EngineTest.h"
+#include "support/FreshModels.h"
 #include "support/Hex.h"
 #include "support/PollSockets.h"
 #include "support/ScriptedPeer.h"
@@ -65,6 +66,8 @@ std::string EventFrame(const std::string& type) {
 class GameNetworkTest : public EngineTest {
 protected:
     static constexpr int PlayerId = 70000;
+
+    FreshModels models;
 
     GameNetworkTest() {
         Spawn<GameNetwork>();

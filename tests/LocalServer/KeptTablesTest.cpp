@@ -157,5 +157,37 @@ TEST_F(KeptTablesTest, ARecordThatCannotBeReadLeavesThePlayerInTheLobbyAndItsNum
     }
 }
 
+/// Two records that seat the same players, as no running server writes them: the first is restored, the other is
+/// said to be skipped and kept as it was, and nobody's chips move.
+TEST_F(KeptTablesTest, ARecordWhosePlayersSitAtAnotherTableIsSkippedAndSaidToBe) {
+    StartHand();
+    const int tableId = View(*ann).id;
+    const Dynamic before = SnapshotFor(*ann);
+    const auto chips = [&, annId = ann->Id(), bobId = bob->Id()] {
+        return std::pair(server->Controls().Money(annId), server->Controls().Money(bobId));
+    };
+    const auto chipsBefore = chips();
+    Stop();
+    const auto kept = [&] { return Database(directory / "data" / "server.sqlite"); };
+    std::string text;
+    kept().ForEach("SELECT record FROM kept_tables", {}, [&](const Database::Row& row) { text = row.Text(0); });
+    auto copy = nlohmann::json::parse(text);
+    copy["id"] = tableId + 1;
+    kept().Run("INSERT INTO kept_tables (id, record) VALUES (?, ?)", {tableId + 1, copy.dump()});
+
+    const LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Has(fmt::format("kept table {} is skipped", tableId + 1)));
+    EXPECT_FALSE(log.Has(fmt::format("kept table {} ", tableId)));
+    EXPECT_EQ(chips(), chipsBefore);
+    ann->Join();
+    EXPECT_EQ(ann->Take("table")["board"], before["board"]);
+    EXPECT_EQ(View(*ann).id, tableId);
+    Stop();
+    int records = 0;
+    kept().ForEach("SELECT id FROM kept_tables", {}, [&](const Database::Row&) { ++records; });
+    EXPECT_EQ(records, 2);
+}
+
 } // namespace
 } // namespace server

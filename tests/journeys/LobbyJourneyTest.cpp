@@ -107,6 +107,19 @@ TEST_F(LobbyJourney, SwipingThePagerJoinsOnlyTheLobbiesThatThePlayerCanAfford) {
     }
 }
 
+/// The server's welcome puts the player in a lobby, and so does its welcome after a dropped connection.
+TEST_F(LobbyJourney, TheLobbyOfTheWelcomeIsNotJoinedAgain) {
+    SignIn();
+    Step(2);
+    EXPECT_THAT(Joins(), testing::IsEmpty());
+    Server().Drop(PlayerId());
+    WaitForOverlay("Connecting");
+    WaitForOverlayToGo();
+    Step(2);
+    EXPECT_THAT(Joins(), testing::IsEmpty());
+    EXPECT_EQ(Lobbies::CurrentLobbyId, "0");
+}
+
 TEST_F(LobbyJourney, PlayNowInALobbyThatThePlayerCannotAffordSaysWhyAndStaysInTheLobby) {
     SignIn();
     while (!LockShown()) {

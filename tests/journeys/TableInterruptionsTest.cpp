@@ -86,15 +86,7 @@ TEST_F(TableInterruptionsTest, ARestartInTheMiddleOfAHandGoesStraightBackToTheTa
     Server().Kill(PlayerId());
     Tap("ReconnectButton");
     WaitForScene("LoginScene");
-    bool sawLobby = false;
-    WaitUntil(
-        "the table is back",
-        [&] {
-            sawLobby = sawLobby || Scenes::ActiveName() == "LobbyScene";
-            return Scenes::ActiveName() == "TableScene";
-        },
-        2 * Patience);
-    EXPECT_FALSE(sawLobby);
+    WaitForTheTableAgain();
     PlayATurn();
     PlayATurn();
 }

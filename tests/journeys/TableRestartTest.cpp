@@ -66,28 +66,22 @@ protected:
 
     void KillAt(Moment moment) {
         PlayUntil(moment);
-        std::ofstream(StandingFile()) << nlohmann::json(Now()).dump();
+        std::ofstream(StandingFile()) << nlohmann::json{{"moment", moment}, {"standing", Now()}}.dump();
         Crash();
     }
 
     /// Starts the game again, which signs in and goes straight back to the table as it was left.
     void ComeBack() {
+        std::ifstream file(StandingFile());
+        const nlohmann::json left = nlohmann::json::parse(file);
+        const Standing before = left.at("standing").get<Standing>();
+        const auto moment = left.at("moment").get<Moment>();
         Launch();
         // Until the check is done, the house player keeps still.
         Server().SetBotIdle(true);
-        bool sawLobby = false;
-        WaitUntil(
-            "the table is back",
-            [&] {
-                sawLobby = sawLobby || Scenes::ActiveName() == "LobbyScene";
-                return Scenes::ActiveName() == "TableScene";
-            },
-            2 * Patience);
-        EXPECT_FALSE(sawLobby);
-        std::ifstream file(StandingFile());
-        const Standing before = nlohmann::json::parse(file).get<Standing>();
-        const std::string left = nlohmann::json(before).dump();
-        EXPECT_EQ(nlohmann::json(Now()).dump(), left) << "The kill changed the table";
+        // A hand dealt at the kill has yet to start, and between hands the next may begin.
+        WaitForTheTableAgain(moment == Moment::Deal || !before.playing);
+        EXPECT_EQ(nlohmann::json(Now()), left.at("standing")) << "The kill changed the table";
         WaitUntil("the balance is shown", [&] { return Me::Player.Money == before.money; });
         if (before.playing) {
             WaitUntil("the hand is shown", [&] { return Sorted(Hand()) == before.hand; });

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "Platform/Base/Files.h"
+#include "Platform/Net/Socket.h"
 
 namespace {
 
@@ -26,6 +27,26 @@ std::pair<int, int> MakePipe() {
         throw std::runtime_error("Cannot make a pipe");
     }
     return {ends[0], ends[1]};
+}
+
+std::optional<server::SocketTraffic> TrafficIn(const std::string& answer) {
+    int open = 0;
+    unsigned long long received = 0;
+    unsigned long long sent = 0;
+    if (std::sscanf(answer.c_str(), "traffic %d %llu %llu", &open, &received, &sent) != 3) {
+        return std::nullopt;
+    }
+    return server::SocketTraffic{.bytesReceived = received, .bytesSent = sent, .open = open != 0};
+}
+
+server::HttpTraffic RequestsIn(const std::string& answer) {
+    unsigned long long received = 0;
+    unsigned long long answered = 0;
+    unsigned long long held = 0;
+    if (std::sscanf(answer.c_str(), "requests %llu %llu %llu", &received, &answered, &held) != 3) {
+        throw std::runtime_error("The server program's counts cannot be read: " + answer);
+    }
+    return {.received = received, .answered = answered, .held = held};
 }
 
 } // namespace
@@ -178,30 +199,56 @@ void AskedServer::Poll() {
 }
 
 std::optional<server::SocketTraffic> AskedServer::Traffic(int peerPort) const {
-    const std::string answer = Ask(fmt::format("traffic {}", peerPort));
-    int open = 0;
-    unsigned long long received = 0;
-    unsigned long long sent = 0;
-    if (std::sscanf(answer.c_str(), "traffic %d %llu %llu", &open, &received, &sent) != 3) {
-        return std::nullopt;
-    }
-    return server::SocketTraffic{.bytesReceived = received, .bytesSent = sent, .open = open != 0};
+    return TrafficIn(Ask(fmt::format("traffic {}", peerPort)));
 }
 
 server::HttpTraffic AskedServer::Requests() const {
-    const std::string answer = Ask("requests");
-    unsigned long long received = 0;
-    unsigned long long answered = 0;
-    unsigned long long held = 0;
-    if (std::sscanf(answer.c_str(), "requests %llu %llu %llu", &received, &answered, &held) != 3) {
-        throw std::runtime_error("The server program's counts cannot be read: " + answer);
+    return RequestsIn(Ask("requests"));
+}
+
+ServerProgramInStep::ServerProgramInStep(std::filesystem::path data, std::vector<std::string> options)
+    : _data(std::move(data)), _options(std::move(options)) {
+    Start();
+}
+
+void ServerProgramInStep::Start() {
+    _program = std::make_unique<SteppedServerProgram>(_data, _options);
+    if (!_apiUrl.empty() && _program->ApiUrl() != _apiUrl) {
+        throw std::runtime_error("The server program came back at another address: " + _program->ApiUrl());
     }
-    return {.received = received, .answered = answered, .held = held};
+    _apiUrl = _program->ApiUrl();
+    _clientSeconds = 0;
+    _serverSeconds = 0;
+}
+
+void ServerProgramInStep::Poll() {
+    if (_program) {
+        AskedServer::Poll();
+    }
+}
+
+std::optional<server::SocketTraffic> ServerProgramInStep::Traffic(int peerPort) const {
+    if (_program) {
+        return AskedServer::Traffic(peerPort);
+    }
+    // Whatever the client has sent is lost with the server, and nothing more will come.
+    for (const engine::SocketTraffic& here : engine::Socket::Traffic()) {
+        if (here.localPort == peerPort) {
+            return server::SocketTraffic{.bytesReceived = here.bytesWritten, .bytesSent = here.bytesReceived};
+        }
+    }
+    return std::nullopt;
+}
+
+server::HttpTraffic ServerProgramInStep::Requests() const {
+    return _program ? AskedServer::Requests() : server::HttpTraffic{};
 }
 
 void ServerProgramInStep::Moved(double seconds) {
-    _clientSeconds += seconds;
-    _program.Advance(_serverSeconds, _clientSeconds);
+    if (_program) {
+        _clientSeconds += seconds;
+        _program->Advance(_serverSeconds, _clientSeconds);
+    }
 }
 
 void PipedServer::Moved(double seconds) {

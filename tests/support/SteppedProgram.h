@@ -72,19 +72,33 @@ protected:
     virtual std::string Ask(const std::string& line) const = 0;
 };
 
-/// The server program in step with the one client of this process, whose frames move the program's clock.
+/// The server program on its own data folder, in step with the one client of this process, whose frames move the
+/// program's clock; killed and started again when the test says. While it is down there is nothing to wait for, and
+/// its clock stands still.
 class ServerProgramInStep final : public AskedServer {
 public:
-    ServerProgramInStep(const std::filesystem::path& data, const std::vector<std::string>& options)
-        : _program(data, options) {}
+    /// `options` as for the program itself, such as "--ban".
+    explicit ServerProgramInStep(std::filesystem::path data, std::vector<std::string> options = {});
 
-    const std::string& ApiUrl() const { return _program.ApiUrl(); }
+    /// The same after each start, as the server keeps its ports.
+    const std::string& ApiUrl() const { return _apiUrl; }
+    bool IsUp() const { return _program != nullptr; }
+    /// As a power cut would: nothing is saved on the way out.
+    void Kill() { _program.reset(); }
+    void Start();
+
+    void Poll() override;
+    std::optional<server::SocketTraffic> Traffic(int peerPort) const override;
+    server::HttpTraffic Requests() const override;
     void Moved(double seconds) override;
 
 private:
-    std::string Ask(const std::string& line) const override { return _program.Ask(line); }
+    std::string Ask(const std::string& line) const override { return _program->Ask(line); }
 
-    mutable SteppedServerProgram _program;
+    std::filesystem::path _data;
+    std::vector<std::string> _options;
+    std::unique_ptr<SteppedServerProgram> _program;
+    std::string _apiUrl;
     double _clientSeconds = 0;
     double _serverSeconds = 0;
 };

@@ -17,6 +17,8 @@ namespace {
 constexpr std::int64_t GardenBet = 200;
 /// A drag across the table, as a hand would make it.
 constexpr double DragSeconds = 0.3;
+/// Longer than a turn's start takes to be announced.
+constexpr int BannerWatchFrames = 30;
 /// Longer than a tap on the stock.
 constexpr double HoldSeconds = 0.9;
 
@@ -105,6 +107,32 @@ bool TableJourney::HandIsOver() const {
     return state == "CheckState" || state == "MeldingState" || state == "GameOverState" || state == "RushTimerEndState";
 }
 
+void TableJourney::WaitForTheTableAgain(bool handOpens) {
+    bool sawLobby = false;
+    bool sawStart = false;
+    const auto look = [&] {
+        sawLobby = sawLobby || Scenes::ActiveName() == "LobbyScene";
+        sawStart = sawStart || IsVisible("YouStart") || IsVisible("OpponentStarts");
+    };
+    WaitUntil(
+        "the table is back",
+        [&] {
+            look();
+            const std::string state = State();
+            return Scenes::ActiveName() == "TableScene" && !state.empty() && state != "InitialState";
+        },
+        2 * Patience);
+    // The start is announced as the turn begins, and shows for a while.
+    for (int frame = 0; frame < BannerWatchFrames; ++frame) {
+        Step(Driver::FrameSeconds);
+        look();
+    }
+    EXPECT_FALSE(sawLobby);
+    if (!handOpens) {
+        EXPECT_FALSE(sawStart) << "A hand under way announced its start again";
+    }
+}
+
 void TableJourney::Play(const Move& move) {
     switch (move.kind) {
     case Move::Kind::DrawStock:
@@ -128,7 +156,8 @@ void TableJourney::Play(const Move& move) {
 }
 
 void TableJourney::TapStock() {
-    Game().TapAt(PointOf(TopOf(*Cards().deckPile)));
+    // The stock's top card is looked up anew each frame: the next card's news may lay the stock out again.
+    Game().TapAt(StillPoint("the stock's top card", [] { return &TopOf(*Cards().deckPile); }));
 }
 
 void TableJourney::HoldStockAndLetGoOverTable() {
@@ -215,10 +244,14 @@ void TableJourney::ExpectScoresAgree(const server::TableView& view) {
 
 /// Waits for the card to lie still too: one that is still flying in may pass over another.
 Vec2 TableJourney::PointOf(const Card& card) {
+    return StillPoint(fmt::format("the card {}", card.No()), [&card] { return &card; });
+}
+
+Vec2 TableJourney::StillPoint(const std::string& what, const std::function<const Card*()>& card) {
     constexpr float Stillness = 1;
     std::optional<Vec2> point;
-    WaitUntil(fmt::format("the card {} lies still", card.No()), [&] {
-        const auto before = std::exchange(point, inspect::PressPointOf(card.GetNode()));
+    WaitUntil(fmt::format("{} lies still", what), [&] {
+        const auto before = std::exchange(point, inspect::PressPointOf(card()->GetNode()));
         return before && point && glm::distance(*before, *point) < Stillness;
     });
     return *point;

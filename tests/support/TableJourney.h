@@ -18,6 +18,9 @@ protected:
     /// Until the table's state and the server agree that the player is on turn, and nothing moves any more.
     void WaitForMyTurn(double seconds = Patience);
     bool HandIsOver() const;
+    /// Until the table is back after a sign-in, which never shows the lobby on the way. A hand already under way goes
+    /// on without announcing its start again; `handOpens` is for one whose first move is still to come.
+    void WaitForTheTableAgain(bool handOpens = false);
     /// Leaves the running match through the menu, and says yes to forfeiting it.
     void LeaveMidMatch();
 
@@ -55,6 +58,8 @@ protected:
 
     /// Where a press reaches the card, once it lies still.
     Vec2 PointOf(const Card& card);
+    /// The same for whichever card `card` gives at each frame.
+    Vec2 StillPoint(const std::string& what, const std::function<const Card*()>& card);
     static Vec2 ScreenPointOf(const Node& node);
     /// Over the discard pile, well above the hand.
     static Vec2 OverDiscards();

@@ -78,7 +78,15 @@ void Floor::Restore() {
         // A record that cannot be read keeps its number, so that no new table takes it.
         _lastTableId = std::max(_lastTableId, kept.tableId);
         std::optional<Table> table = TableRecord::Read(_services, kept.tableId, kept.record);
-        if (!table || std::ranges::any_of(table->Players(), isSeated)) {
+        if (!table) {
+            continue;
+        }
+        // Bets stay in the balances until a match ends, so the hand that is not played on costs nobody anything.
+        if (std::ranges::any_of(table->Players(), isSeated)) {
+            engine::Log::Warning(
+                "Server: kept table {} is skipped, as a player of it sits at another table; it is left "
+                "as it was",
+                kept.tableId);
             continue;
         }
         if (std::ranges::any_of(table->Players(), isStranger)) {

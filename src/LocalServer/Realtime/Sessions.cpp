@@ -2,6 +2,7 @@
 
 #include "LocalServer/Levers.h"
 #include "LocalServer/Realtime/SocketHub.h"
+#include "LocalServer/Storage/Database.h"
 #include "LocalServer/Storage/Secrets.h"
 
 namespace server {
@@ -13,9 +14,18 @@ std::string DigestOf(std::string_view session, std::string_view deviceKey) {
 
 } // namespace
 
+Sessions::Sessions(Database& database, SocketHub& sockets, Levers& levers)
+    : _database(database), _sockets(sockets), _levers(levers) {
+    // Apart from the accounts' schema, so that a database made before sessions were kept takes it on as it is.
+    _database.Run("CREATE TABLE IF NOT EXISTS sessions (player INTEGER PRIMARY KEY, digest TEXT NOT NULL)");
+    _database.ForEach("SELECT player, digest FROM sessions", {},
+                      [this](const Database::Row& row) { _digests[row.Int(0)] = row.Text(1); });
+}
+
 std::string Sessions::Open(int playerId, std::string_view deviceKey) {
     std::string session = Secrets::NewToken();
-    _digests[playerId] = DigestOf(session, deviceKey);
+    std::string& digest = _digests[playerId] = DigestOf(session, deviceKey);
+    _database.Run("INSERT OR REPLACE INTO sessions (player, digest) VALUES (?, ?)", {playerId, digest});
     return session;
 }
 

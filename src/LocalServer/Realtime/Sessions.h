@@ -8,13 +8,15 @@
 
 namespace server {
 
+class Database;
 class SocketHub;
 struct Levers;
 
-/// Who has signed in, and which connection is whose. A player has one connection at most.
+/// Who has signed in, and which connection is whose. A player has one connection at most. The sessions are kept in
+/// the database, so that a client whose server restarts connects again without signing in again.
 class Sessions {
 public:
-    Sessions(SocketHub& sockets, Levers& levers) : _sockets(sockets), _levers(levers) {}
+    Sessions(Database& database, SocketHub& sockets, Levers& levers);
 
     /// Starts a session for a player who has just signed in, in place of any earlier one. Returns its id.
     std::string Open(int playerId, std::string_view deviceKey);
@@ -37,6 +39,7 @@ public:
     void Kill(int connection);
 
 private:
+    Database& _database;
     SocketHub& _sockets;
     Levers& _levers;
     /// By player.

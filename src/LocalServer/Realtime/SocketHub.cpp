@@ -7,6 +7,8 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 
+#include "Platform/Base/Log.h"
+
 namespace server {
 namespace {
 
@@ -52,8 +54,16 @@ struct SocketHub::State {
     std::map<int, SocketTraffic> traffic;
 };
 
-SocketHub::SocketHub() : _state(std::make_unique<State>()) {
-    SetReachable(true);
+SocketHub::SocketHub(int port) : _state(std::make_unique<State>()) {
+    _state->port = port;
+    try {
+        SetReachable(true);
+    } catch (const asio::system_error& error) {
+        engine::Log::Info("Server: the realtime port {} cannot be had again ({}); taking another", port,
+                          error.code().message());
+        _state->port = 0;
+        SetReachable(true);
+    }
 }
 
 SocketHub::~SocketHub() = default;

@@ -14,8 +14,8 @@ namespace server {
 /// Writes wait for `Flush`, so a client hears of a change only after it has been committed.
 class SocketHub {
 public:
-    /// Listens on a free loopback port.
-    SocketHub();
+    /// Listens on that loopback port, or on a free one when it is 0 or busy.
+    explicit SocketHub(int port = 0);
     ~SocketHub();
 
     std::function<void(int connection)> onOpened;

@@ -14,6 +14,7 @@
 #include "Platform/Core/Time.h"
 #include "Platform/Data/Preferences.h"
 #include "support/FacadeTest.h"
+#include "support/FreshModels.h"
 
 using namespace KW;
 using namespace std::chrono_literals;
@@ -25,6 +26,18 @@ using MeTest = FacadeTest;
 using BonusTest = FacadeTest;
 using LastPlayedTest = FacadeTest;
 using UpdateType = Friends::FriendUpdate::FriendUpdateType;
+
+/// For the models alone, without a facade.
+class ModelTest : public testing::Test {
+    FreshModels _models;
+};
+using LobbiesTest = ModelTest;
+using NotificationTest = ModelTest;
+using FriendsTest = ModelTest;
+using PrivateMessagesTest = ModelTest;
+using ProfileTest = ModelTest;
+using AvatarsTest = ModelTest;
+using OffersTest = ModelTest;
 
 Dynamic Packet(std::string_view json) {
     return FromJsonText<Dynamic>(json);
@@ -125,7 +138,7 @@ TEST_F(BonusTest, ThePiggyBankFillsByGamesAndStopsWhenFull) {
     EXPECT_EQ(Me::Player.PlayCountBonusCounter, 10);
 }
 
-TEST(LobbiesTest, AListIsMergedInNumericOrderAndALobbyBringsItsTables) {
+TEST_F(LobbiesTest, AListIsMergedInNumericOrderAndALobbyBringsItsTables) {
     Lobbies::UpdateList({});
     Lobbies::UpdateList(Packet(R"({"list":[{"id":"10","total":1},{"id":0,"total":2},{"id":"2","total":4}]})"));
     Lobbies::UpdateLobby(Packet(R"({"id":"1","online":8,"params":{"scoreList":"100,250"},
@@ -149,7 +162,7 @@ TEST(LobbiesTest, AListIsMergedInNumericOrderAndALobbyBringsItsTables) {
     EXPECT_EQ(Lobbies::TotalOnlinePlayers(), 15);
 }
 
-TEST(NotificationTest, InvitationsAndBannersReadTheirLocation) {
+TEST_F(NotificationTest, InvitationsAndBannersReadTheirLocation) {
     const auto invite = ToModel<Notification::TableInviteParams>({{"id", 4}, {"loc", "3/1207/500/0"}});
     const Notification toast = Notification::GetNotification(nullptr, nullptr, &invite);
     EXPECT_EQ(toast.PlayerId, 4);
@@ -163,7 +176,7 @@ TEST(NotificationTest, InvitationsAndBannersReadTheirLocation) {
               FriendNotificationType::Offline);
 }
 
-TEST(FriendsTest, UpdatesAreTypedByWhatTheyCarry) {
+TEST_F(FriendsTest, UpdatesAreTypedByWhatTheyCarry) {
     Friends::UpdateList(Packet(R"({"f":[{"id":1,"rel":0,"login":5,"unreadcount":1},{"id":2,"rel":3,"login":2}]})"));
     EXPECT_THAT(Each(Friends::List(), &Friends::Friend::Relation),
                 ElementsAre(Relation::RequestSent, Relation::RespondToRequest));
@@ -186,7 +199,7 @@ TEST(FriendsTest, UpdatesAreTypedByWhatTheyCarry) {
     EXPECT_EQ(Friends::FriendRequestsCount(), 2);
 }
 
-TEST(FriendsTest, OnlyAWellFormedTableWithAFreeSeatIsJoinable) {
+TEST_F(FriendsTest, OnlyAWellFormedTableWithAFreeSeatIsJoinable) {
     auto player = ToModel<Friends::Friend>({{"online", true}, {"loc", "4/1207/500/0"}});
     EXPECT_TRUE(player.CanJoin());
     EXPECT_EQ(player.TableBet(), 500);
@@ -198,7 +211,7 @@ TEST(FriendsTest, OnlyAWellFormedTableWithAFreeSeatIsJoinable) {
     EXPECT_FALSE(ToModel<Friends::Friend>({{"loc", "4/1207/500/0"}}).CanJoin());
 }
 
-TEST(PrivateMessagesTest, EachDayAsWrittenGetsADateRow) {
+TEST_F(PrivateMessagesTest, EachDayAsWrittenGetsADateRow) {
     using Message = PrivateMessages::Message;
     Me::Update({{"id", 1}, {"avatar", 11}});
     const auto rows = PrivateMessages::Convert(FromJsonText<std::vector<Message>>(R"([
@@ -242,7 +255,7 @@ TEST_F(LastPlayedTest, KeepsTheNewestInTheStoredForm) {
     EXPECT_EQ(Friends::Friend().LastPlayed(), -1);
 }
 
-TEST(ProfileTest, TheOwnProfileShowsLiveValues) {
+TEST_F(ProfileTest, TheOwnProfileShowsLiveValues) {
     const auto profile = FromJsonText<Profile>(R"({"PlayerID":7,"Money":1,"Relation":4,"GinCount":1,"KnockCount":2})");
     EXPECT_EQ(profile.Money(), 1);
     Me::Update({{"id", 7}, {"money", 99}});
@@ -252,7 +265,7 @@ TEST(ProfileTest, TheOwnProfileShowsLiveValues) {
     EXPECT_EQ(Profile().SkillRatio(), 0);
 }
 
-TEST(AvatarsTest, TheSocialPictureAndTheCurrentAvatarLead) {
+TEST_F(AvatarsTest, TheSocialPictureAndTheCurrentAvatarLead) {
     Me::Update({{"avatar", 3}, {"faceId", 500}});
     const Avatars catalogue{{{.AvatarId = 1}, {.AvatarId = 3}, {.AvatarId = 2}}};
     EXPECT_THAT(Each(Avatars::SortList(catalogue).List, &Avatars::Avatar::AvatarId), ElementsAre(-2, 3, 1, 2));
@@ -260,7 +273,7 @@ TEST(AvatarsTest, TheSocialPictureAndTheCurrentAvatarLead) {
     EXPECT_THAT(Each(Avatars::SortList({}).List, &Avatars::Avatar::AvatarId), ElementsAre(500));
 }
 
-TEST(OffersTest, APriceGoesToTheFirstMatchOfEveryOffer) {
+TEST_F(OffersTest, APriceGoesToTheFirstMatchOfEveryOffer) {
     Offers::List = FromJsonText<decltype(Offers::List)>(R"([{"offerid":1},
         {"offerid":2,"offerDefinitions":[{"externalref":"a"},{"externalref":"a"}]},
         {"offerid":3,"offerDefinitions":[{"externalref":"a"}]}])");

@@ -81,6 +81,8 @@ public:
     bool CanPlayerPass() const { return (passFlag & (PassBit::Player | PassBit::UpCardTaken)) == 0; }
     bool HasOpponentPassed() const { return (passFlag & PassBit::Opponent) != 0; }
     bool BothPlayersPassed() const { return HasOpponentPassed() && (passFlag & PassBit::Player) != 0; }
+    /// Nobody has passed or taken the up-card yet: the hand's first move is still to come.
+    bool IsHandOpening() const { return passFlag == 0; }
 
     // What the server reports.
     void Refresh(const TableData& data);

@@ -19,7 +19,8 @@ Task<> OpponentTurnState::Enter() {
     cards.OnTryToPickCard.Add(
         this, [this](Card&) { Gsm().gamePlayWarnings->Refresh(GamePlayWarnings::TableWarning::NotYourTurn); });
     SetUpTurn();
-    if (table.turnNumber == 0) {
+    // A hand laid out from a snapshot starts counting its turns there, so only the pass flags tell its opening.
+    if (table.turnNumber == 0 && table.IsHandOpening()) {
         Ui().OppStartAnimation();
     }
     table.opponentSeat->SetTurnOn(table.remainingTime).Forget();
