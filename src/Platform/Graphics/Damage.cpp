@@ -167,26 +167,40 @@ size_t Damage::NextPlace(const std::vector<Place>& places, uint64_t hash, size_t
     return found != places.end() && found->hash == hash ? found->index : end;
 }
 
-/// Into the box that grows least by it, or a box of its own while there are few.
+/// Into a box that it overlaps, or a box of its own; past the most boxes, the two that grow least by sharing one
+/// are joined, so that changes far apart keep boxes of their own whatever order they are drawn in.
 void Damage::Add(const Box& box) {
     if (box.IsEmpty() || _whole) {
         return;
     }
-    Box* nearest = nullptr;
-    int64_t leastGrowth = 0;
-    for (Box& other : _boxes) {
-        const int64_t growth = other.Union(box).Area() - other.Area();
-        if (!nearest || growth < leastGrowth) {
-            nearest = &other;
-            leastGrowth = growth;
+    const auto overlapped =
+        std::ranges::find_if(_boxes, [&](const Box& other) { return !other.Intersection(box).IsEmpty(); });
+    if (overlapped != _boxes.end()) {
+        *overlapped = overlapped->Union(box);
+        return;
+    }
+    _boxes.push_back(box);
+    if (_boxes.size() > MostBoxes) {
+        JoinClosestPair();
+    }
+}
+
+void Damage::JoinClosestPair() {
+    size_t first = 0;
+    size_t second = 1;
+    int64_t leastGrowth = std::numeric_limits<int64_t>::max();
+    for (size_t a = 0; a < _boxes.size(); ++a) {
+        for (size_t b = a + 1; b < _boxes.size(); ++b) {
+            const int64_t growth = _boxes[a].Union(_boxes[b]).Area() - _boxes[a].Area() - _boxes[b].Area();
+            if (growth < leastGrowth) {
+                leastGrowth = growth;
+                first = a;
+                second = b;
+            }
         }
     }
-    const bool overlaps = nearest && !nearest->Intersection(box).IsEmpty();
-    if (nearest && (overlaps || _boxes.size() >= MostBoxes)) {
-        *nearest = nearest->Union(box);
-    } else {
-        _boxes.push_back(box);
-    }
+    _boxes[first] = _boxes[first].Union(_boxes[second]);
+    _boxes.erase(_boxes.begin() + static_cast<ptrdiff_t>(second));
 }
 
 bool Damage::Merge() {

@@ -59,6 +59,7 @@ private:
     /// The first place at or after `from` where the hash stands, or `end`.
     static size_t NextPlace(const std::vector<Place>& places, uint64_t hash, size_t from, size_t end);
     void Add(const Box& box);
+    void JoinClosestPair();
     void Settle(glm::ivec2 viewport);
     /// Whether any boxes overlapped.
     bool Merge();

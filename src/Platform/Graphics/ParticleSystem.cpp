@@ -110,9 +110,22 @@ void ParticleSystem::OnLateFrame() {
     if (_emitting) {
         AdvanceEmission(Time::Delta());
     }
-    if (IsPlaying()) {
+    if (!_particles.empty() || (_emitting && settings.rate > 0)) {
         MainLoop::RequestFrame();
+    } else if (_emitting && Time::Scale() > 0) {
+        // Nothing shows until the next burst or the end of the cycle, which may start another.
+        MainLoop::RequestFrameIn((NextEmission() - _cycleTime) / Time::Scale());
     }
+}
+
+float ParticleSystem::NextEmission() const {
+    float next = std::max(settings.duration, ShortestCycle);
+    for (const ParticleSettings::Burst& burst : settings.bursts) {
+        if (burst.time >= _cycleTime && burst.count > 0) {
+            next = std::min(next, burst.time);
+        }
+    }
+    return next;
 }
 
 void ParticleSystem::BeginCycle() {
@@ -120,6 +133,7 @@ void ParticleSystem::BeginCycle() {
         _emitting = true;
         _cycleTime = 0;
         _owed = 0;
+        MainLoop::RequestFrame();
     }
 }
 

@@ -115,6 +115,8 @@ private:
 
     void BeginCycle();
     void AdvanceEmission(float seconds);
+    /// In seconds of the cycle: when a burst or the cycle's end comes.
+    float NextEmission() const;
     void AdvanceParticles(float seconds);
     Particle Spawn();
     Vec2 PointOfShape();

@@ -224,7 +224,8 @@ TweenTimeline::TweenTimeline(Owner target, const TweenSettings& settings)
 
 bool TweenTimeline::Moves() const {
     const auto point = Now();
-    return IsPlaying() && (write || onUpdate) && point && point->time < _duration - SameMoment;
+    const bool changes = onUpdate || (write && !(from && *from == to));
+    return IsPlaying() && changes && point && point->time < _duration - SameMoment;
 }
 
 void TweenTimeline::StopTweensOf(const Owner& target) {

@@ -22,7 +22,7 @@ public:
     static std::vector<std::shared_ptr<Timeline>> Playing();
 
     bool IsAlive() const;
-    /// Whether it writes something in each frame now, rather than waiting for its next event.
+    /// Whether it writes a changing value in each frame now, rather than waiting for its next event.
     virtual bool Moves() const = 0;
     double Length() const;
     /// The length on the parent's clock.

@@ -4,6 +4,7 @@
 
 #include "Platform/Core/Task.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Graphics/ParticleSystem.h"
 #include "Platform/Tween/Tween.h"
 #include "support/EngineTest.h"
 
@@ -73,6 +74,31 @@ TEST_F(MainLoopTest, WaitsOnFramesTweensAndPostedWorkWantTheNextFrame) {
     EXPECT_TRUE(MainLoop::FrameRequested());
     Frames();
     EXPECT_TRUE(ran);
+}
+
+TEST_F(MainLoopTest, AHeldValueAndAnEffectBetweenBurstsWantNoFrameUntilTheirNextMoment) {
+    Settle();
+    bool held = false;
+    Tween::Value(nullptr, 0.5, 0.5, {.duration = 2}, [](double) {}).OnComplete([&held] { held = true; });
+    Frames();
+    EXPECT_FALSE(MainLoop::FrameRequested()) << "it writes the same value in every frame";
+    EXPECT_NEAR(MainLoop::SecondsUntilDue(), 2 - 1.0 / 60, 1e-3);
+    Seconds(2);
+    EXPECT_TRUE(held);
+
+    auto& effect =
+        Spawn<ParticleSystem>(ParticleSettings{.duration = 2, .bursts = {{0, 3}, {1.5f, 3}}, .lifetime = {0.5f}});
+    effect.Play();
+    EXPECT_TRUE(MainLoop::FrameRequested());
+    Frames();
+    EXPECT_EQ(effect.ParticleCount(), 3);
+    EXPECT_TRUE(MainLoop::FrameRequested()) << "its particles move";
+    Seconds(0.6);
+    EXPECT_EQ(effect.ParticleCount(), 0);
+    EXPECT_FALSE(MainLoop::FrameRequested()) << "nothing is alive until the next burst";
+    EXPECT_NEAR(MainLoop::SecondsUntilDue(), 1.5 - 37.0 / 60, 1e-3);
+    Seconds(0.9);
+    EXPECT_EQ(effect.ParticleCount(), 3);
 }
 
 TEST_F(MainLoopTest, PostingFromAnyThreadWakesWhoeverRests) {

@@ -166,4 +166,29 @@ TEST(DamageTest, ManyScatteredChangesShareAFewBoxes) {
     EXPECT_FALSE(damage.Boxes().empty());
 }
 
+TEST(DamageTest, AChangeFarFromAClusterOfChangesGetsABoxOfItsOwn) {
+    // Five small changes close together on the left come first in the drawing, one on the right last: however the
+    // cluster shares its boxes, the box on the right must not stretch across the viewport to join it.
+    Frame before = Frame().Add(Backdrop, Textured);
+    Frame after = Frame().Add(Backdrop, Textured);
+    std::vector<Rect> changed;
+    for (int i = 0; i < 5; ++i) {
+        const Vec2 corner(10.f + 20.f * static_cast<float>(i), 10);
+        before.Add({corner, corner + 8.f});
+        after.Add({corner + 2.f, corner + 10.f});
+        changed.push_back({corner, corner + 10.f});
+    }
+    before.Add(Right);
+    after.Add({Right.min + 4.f, Right.max + 4.f});
+    changed.push_back({Right.min, Right.max + 4.f});
+    Damage damage;
+    damage.Compare(Setting, before.Polygons());
+    damage.Compare(Setting, after.Polygons());
+    ASSERT_FALSE(damage.IsWhole());
+    for (const Rect& rect : changed) {
+        EXPECT_TRUE(Covers(damage, rect)) << rect.min.x << ", " << rect.min.y;
+    }
+    EXPECT_LE(DamagedArea(damage), (90 + 4) * (10 + 4) + (64 + 4) * (44 + 4));
+}
+
 } // namespace
