@@ -152,6 +152,7 @@ void Lifecycle::DestroyDoomed() {
                 component->ExpireRefs();
                 remains.push_back(std::move(*slot));
                 siblings.erase(slot);
+                ++Node::shapeVersion;
             }
         }
         for (const auto& doomed : nodes) {

@@ -27,6 +27,7 @@ Node& Node::AddChild(std::string name) {
 }
 
 void Node::Adopt(std::unique_ptr<Node> child) {
+    ++shapeVersion;
     child->_parent = this;
     child->Invalidate();
     _childOrder.push_back(child.get());
@@ -39,6 +40,7 @@ std::unique_ptr<Node> Node::Release(Node& child) {
     _ownedChildren.erase(slot);
     std::erase(_childOrder, &child);
     child._parent = nullptr;
+    ++shapeVersion;
     return released;
 }
 
@@ -78,6 +80,7 @@ int Node::SiblingIndex() const {
 
 void Node::SetSiblingIndex(int index) {
     if (_parent) {
+        ++shapeVersion;
         auto& siblings = _parent->_childOrder;
         std::erase(siblings, this);
         siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
@@ -89,6 +92,9 @@ void Node::SetAsLastSibling() {
 }
 
 void Node::SetActive(bool active) {
+    if (active != _activeSelf) {
+        ++shapeVersion;
+    }
     _activeSelf = active;
     RefreshActive();
 }
@@ -128,6 +134,7 @@ void Node::Destroy() {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     component->_node = this;
+    ++shapeVersion;
     Lifecycle::Added(*component);
     return *_components.emplace_back(std::move(component));
 }

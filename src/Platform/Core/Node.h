@@ -27,7 +27,15 @@ inline constexpr Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 /// The rectangle is empty and centred until it is given a size, so nodes in the world can ignore it.
 class Node final : public Object {
 public:
-    explicit Node(std::string name) : _name(std::move(name)) {}
+    explicit Node(std::string name) : _name(std::move(name)) { ++shapeVersion; }
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    ~Node() override { ++shapeVersion; }
+
+    /// Grows whenever the shape of any tree changes: a node or component comes or goes, a node moves among its
+    /// siblings or to another parent, an active flag changes. What walks the trees in each frame can keep what it
+    /// found for as long as this stays.
+    static uint64_t ShapeVersion() { return shapeVersion; }
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -168,6 +176,8 @@ private:
     void Recompute() const;
     template <class Value>
     Node& Change(Value& field, const Value& value);
+
+    inline static uint64_t shapeVersion = 0;
 
     std::string _name;
     std::string _tag;

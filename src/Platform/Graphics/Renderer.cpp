@@ -1,6 +1,7 @@
 #include "Platform/Graphics/Renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/Core/Application.h"
 #include "Platform/Core/MainLoop.h"
@@ -84,9 +85,18 @@ struct Renderer::State {
     }
 
     void DrawWorld(const Camera& camera) {
+        // Walking the whole tree costs more than the drawing of a frame in which little moves.
+        if (std::exchange(collectedShape, Node::ShapeVersion()) != Node::ShapeVersion()) {
+            graphics.clear();
+            Collect(Scenes::Root());
+            Collect(Scenes::KeptRoot());
+        }
         queue.clear();
-        Collect(Scenes::Root());
-        Collect(Scenes::KeptRoot());
+        for (WorldGraphic* graphic : graphics) {
+            if (graphic->IsRunning()) {
+                queue.push_back({graphic->SortingOrder(), queue.size(), graphic});
+            }
+        }
         std::ranges::sort(queue, {}, [](const Queued& item) { return std::pair(item.sortingOrder, item.treeOrder); });
         painter.Begin(ViewportPixels(), camera.Projection());
         for (const Queued& item : queue) {
@@ -99,8 +109,8 @@ struct Renderer::State {
             return;
         }
         for (const auto& component : node.Components()) {
-            if (auto* graphic = dynamic_cast<WorldGraphic*>(component.get()); graphic && graphic->IsRunning()) {
-                queue.push_back({graphic->SortingOrder(), queue.size(), graphic});
+            if (auto* graphic = dynamic_cast<WorldGraphic*>(component.get())) {
+                graphics.push_back(graphic);
             }
         }
         for (const Node* child : node.Children()) {
@@ -111,6 +121,10 @@ struct Renderer::State {
     detail::Batch batch;
     detail::ImageStore images{batch, CacheDirectory()};
     detail::BatchPainter painter{batch, images};
+    /// Under the active nodes outside the canvases, in tree order, running or not, as the tree had them when its
+    /// shape was `collectedShape`.
+    std::vector<WorldGraphic*> graphics;
+    uint64_t collectedShape = 0;
     std::vector<Queued> queue;
     bool showAgain = true;
 };

@@ -90,6 +90,39 @@ TEST_F(RendererTest, SortingOrderBeatsDepthAndTreeOrderBreaksTies) {
     EXPECT_EQ(surface->DrawCalls(), 1);
 }
 
+TEST_F(RendererTest, WorldGraphicsThatComeGoOrMoveBetweenFramesShowInTheNext) {
+    auto& red = Spawn<SpriteRenderer>(Square(Red));
+    Shoot();
+    EXPECT_EQ(At({0, 0}), Red);
+
+    auto& green = Spawn<SpriteRenderer>(Square(Green));
+    Shoot();
+    EXPECT_EQ(At({0, 0}), Green) << "added";
+    green.GetNode().SetActive(false);
+    Spawn<SpriteRenderer>(Square(Blue)).GetNode().SetPosition({3, 0, 0});
+    Shoot();
+    EXPECT_EQ(At({0, 0}), Red) << "deactivated";
+    green.GetNode().SetActive(true);
+    Shoot();
+    EXPECT_EQ(At({0, 0}), Green) << "activated again";
+    green.SetEnabled(false);
+    Shoot();
+    EXPECT_EQ(At({0, 0}), Red) << "disabled";
+    green.SetEnabled(true);
+    red.GetNode().SetAsLastSibling();
+    Shoot();
+    EXPECT_EQ(At({0, 0}), Red) << "moved last";
+
+    red.GetNode().Destroy();
+    Shoot();
+    EXPECT_EQ(At({0, 0}), Green) << "destroyed";
+    Node& hidden = Root().AddChild("Hidden");
+    hidden.SetActive(false);
+    green.GetNode().SetParent(hidden);
+    Shoot();
+    EXPECT_EQ(At({0, 0}), Black) << "moved under a hidden node";
+}
+
 TEST_F(RendererTest, AFrameThatBeginsAsTheLastDidShowsWhatChangedAfterAndBefore) {
     auto& backdrop = Box({0, 0}, Screen::Size()).Add<Image>(Square(White), Color::Hex(Red));
     Node& box = Box({0, 0}, {40, 40});
