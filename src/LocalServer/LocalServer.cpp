@@ -119,6 +119,14 @@ HttpTraffic LocalServer::Requests() const {
     return traffic;
 }
 
+void LocalServer::Restart() {
+    Options options = _parts->world.options;
+    const int lastPlayerId = _parts->world.levers.lastPlayerId;
+    _parts.reset();
+    _parts = std::make_unique<Parts>(std::move(options));
+    _parts->world.levers.lastPlayerId = lastPlayerId;
+}
+
 TestControls& LocalServer::Controls() {
     return _parts->controls;
 }

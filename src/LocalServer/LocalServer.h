@@ -71,7 +71,12 @@ public:
     std::optional<SocketTraffic> Traffic(int peerPort) const;
     HttpTraffic Requests() const;
 
-    /// For tests and the debug panel; see "LocalServer/TestControls.h".
+    /// As if the process were killed and started again: every connection and held request is cut, and the server
+    /// comes back at the same address with what its database holds. For tests, which find the new controls through
+    /// `Controls` and keep asking after whoever signed in last.
+    void Restart();
+
+    /// For tests and the debug panel; see "LocalServer/TestControls.h". A restart replaces them.
     TestControls& Controls();
 
 private:

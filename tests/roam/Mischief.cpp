@@ -53,17 +53,17 @@ const char* KindName(server::HttpFault::Kind kind) {
 
 } // namespace
 
-Mischief::Mischief(server::TestControls& server, std::uint64_t seed, Trail& trail, std::function<int()> links,
+Mischief::Mischief(server::LocalServer& server, std::uint64_t seed, Trail& trail, std::function<int()> links,
                    double spite)
     : _spite(spite),
-      _server(server),
+      _local(server),
       _dice(seed),
       _hookDice(std::make_shared<Dice>(_dice.Split())),
       _trail(trail),
       _links(std::move(links)) {}
 
 Mischief::~Mischief() {
-    _server.SetOutgoingHook({});
+    Server().SetOutgoingHook({});
 }
 
 void Mischief::Begin(double now, double lasts, std::string name, const std::function<void()>& start,
@@ -98,44 +98,44 @@ void Mischief::Tick(double now) {
     if (_dice.Chance(TroublePerSecond * _spite)) {
         Play(now);
     }
-    if (const int playerId = _server.LastPlayerId(); playerId != 0 && _dice.Chance(EventsPerSecond)) {
+    if (const int playerId = Server().LastPlayerId(); playerId != 0 && _dice.Chance(EventsPerSecond)) {
         StirTheWorld(now, playerId);
     }
 }
 
 void Mischief::Play(double now) {
-    const int playerId = _server.LastPlayerId();
-    constexpr std::array<double, 11> Weights = {3, 2, 2, 2, 2, 3, 4, 1, 1, 1, 1};
+    const int playerId = Server().LastPlayerId();
+    constexpr std::array<double, 12> Weights = {3, 2, 2, 2, 2, 3, 4, 1, 1, 1, 1, 1};
     switch (_dice.Weighted(Weights)) {
     case 0:
         if (playerId != 0) {
             _trail.Add(now, "server: drops the connection");
-            _server.Drop(playerId);
+            Server().Drop(playerId);
             ++_count;
         }
         break;
     case 1:
         if (playerId != 0) {
             _trail.Add(now, "server: kills the connection");
-            _server.Kill(playerId);
+            Server().Kill(playerId);
             ++_count;
         }
         break;
     case 2:
         if (!IsOn("silent")) {
             Begin(
-                now, _dice.Real(1, 40), "silent", [this] { _server.SetSilent(true); },
+                now, _dice.Real(1, 40), "silent", [this] { Server().SetSilent(true); },
                 [this] {
                     Spoil();
-                    _server.SetSilent(false);
+                    Server().SetSilent(false);
                 });
         }
         break;
     case 3:
         if (!IsOn("unreachable")) {
             Begin(
-                now, _dice.Real(1, 60), "unreachable", [this] { _server.SetReachable(false); },
-                [this] { _server.SetReachable(true); });
+                now, _dice.Real(1, 60), "unreachable", [this] { Server().SetReachable(false); },
+                [this] { Server().SetReachable(true); });
         }
         break;
     case 4:
@@ -143,7 +143,7 @@ void Mischief::Play(double now) {
             const int bytes = static_cast<int>(_dice.Pick({1, 2, 3, 7, 64}));
             Begin(
                 now, _dice.Real(1, 30), fmt::format("split frames into {} bytes", bytes),
-                [this, bytes] { _server.SplitFrames(bytes); }, [this] { _server.SplitFrames(0); });
+                [this, bytes] { Server().SplitFrames(bytes); }, [this] { Server().SplitFrames(0); });
         }
         break;
     case 5:
@@ -154,7 +154,7 @@ void Mischief::Play(double now) {
                 now, _dice.Real(1, 20),
                 fmt::format("mutate {:.0f}% of messages{}", share * 100, withholds ? ", withholding some" : ""),
                 [this, share, withholds] {
-                    _server.SetOutgoingHook(
+                    Server().SetOutgoingHook(
                         [dice = _hookDice, trail = &_trail, share, withholds](int, KW::Dynamic& message) {
                             if (!dice->Chance(share)) {
                                 return true;
@@ -171,7 +171,7 @@ void Mischief::Play(double now) {
                 },
                 [this] {
                     Spoil();
-                    _server.SetOutgoingHook({});
+                    Server().SetOutgoingHook({});
                 });
         }
         break;
@@ -183,16 +183,16 @@ void Mischief::Play(double now) {
         Begin(
             now, _dice.Real(2, 60),
             fmt::format("http fault on {} ({}, {} ms, {} times)", endpoint, KindName(kind), fault.delayMs, fault.count),
-            [this, endpoint, fault] { _server.SetFault(endpoint, fault); },
+            [this, endpoint, fault] { Server().SetFault(endpoint, fault); },
             // Clearing ends every fault at once, so the others end now too.
-            [this] { _server.ClearFaults(); });
+            [this] { Server().ClearFaults(); });
         break;
     }
     case 7:
         if (playerId != 0) {
             const std::string bytes = BadFrame();
             _trail.Add(now, "server: sends a frame of {} bytes that holds no whole value", bytes.size() - 2);
-            _server.SendBytes(playerId, bytes);
+            Server().SendBytes(playerId, bytes);
             ++_count;
         }
         break;
@@ -201,10 +201,10 @@ void Mischief::Play(double now) {
             Begin(
                 now, _dice.Real(1, 90), "closes each connection at once",
                 [this, playerId] {
-                    _server.CloseAfterHandshake(true);
-                    _server.Drop(playerId);
+                    Server().CloseAfterHandshake(true);
+                    Server().Drop(playerId);
                 },
-                [this] { _server.CloseAfterHandshake(false); });
+                [this] { Server().CloseAfterHandshake(false); });
         }
         break;
     case 9:
@@ -212,8 +212,19 @@ void Mischief::Play(double now) {
             const int rate = static_cast<int>(_dice.Pick({300, 2000, 5000, 20'000}));
             Begin(
                 now, _dice.Real(5, 60), fmt::format("slow line of {} bytes a second", rate),
-                [this, rate] { _server.SetLineRate(rate); }, [this] { _server.SetLineRate(0); });
+                [this, rate, playerId] {
+                    Server().SetLineRate(rate);
+                    SendLongFrame(playerId);
+                },
+                [this] { Server().SetLineRate(0); });
         }
+        break;
+    case 10:
+        // What the server kept of its tables and accounts is all that comes back; the levers of the spells under
+        // way go with the old process, and their ends set them again harmlessly.
+        _trail.Add(now, "server: restarts");
+        _local.Restart();
+        ++_count;
         break;
     default:
         if (playerId != 0) {
@@ -221,11 +232,23 @@ void Mischief::Play(double now) {
                                       {"a", static_cast<int>(_dice.Between(-1, 30))},
                                       {"p", KW::Dynamic{{"x", 1}}}};
             _trail.Add(now, "server: sends {}", fmt::streamed(message));
-            _server.Send(playerId, message);
+            Server().Send(playerId, message);
             ++_count;
         }
         break;
     }
+}
+
+void Mischief::SendLongFrame(int playerId) {
+    if (playerId == 0) {
+        return;
+    }
+    // The balance that the server holds, padded out to nearly the longest frame there is.
+    constexpr std::size_t Padding = 60'000;
+    const KW::Dynamic player{
+        {"id", playerId}, {"money", Server().Money(playerId)}, {"padding", std::string(Padding, 'x')}};
+    _trail.Push(fmt::format("          server: sends a balance padded to {} bytes", Padding));
+    Server().Send(playerId, server::UpdateMessage(server::Target::Player, {{"player", player}}));
 }
 
 std::string Mischief::BadFrame() {
@@ -251,55 +274,55 @@ std::string Mischief::BadFrame() {
 }
 
 void Mischief::StirTheWorld(double now, int playerId) {
-    const std::optional<server::TableView> table = _server.TableOf(playerId);
+    const std::optional<server::TableView> table = Server().TableOf(playerId);
     switch (_dice.Below(9)) {
     case 8:
         if (!IsOn("idle bot")) {
             Begin(
-                now, _dice.Real(5, 90), "idle bot", [this] { _server.SetBotIdle(true); },
-                [this] { _server.SetBotIdle(false); });
+                now, _dice.Real(5, 90), "idle bot", [this] { Server().SetBotIdle(true); },
+                [this] { Server().SetBotIdle(false); });
         }
         break;
     case 0: {
         const std::int64_t money = _dice.Pick<std::int64_t>({0, 10, 5000, 123'456, 99'999'999});
         _trail.Add(now, "server: the balance becomes {}", money);
-        _server.SetMoney(playerId, money);
+        Server().SetMoney(playerId, money);
         break;
     }
     case 1:
         _trail.Add(now, "server: experience");
-        _server.AddExperience(playerId, static_cast<int>(_dice.Between(1, 400)));
+        Server().AddExperience(playerId, static_cast<int>(_dice.Between(1, 400)));
         break;
     case 2:
         _trail.Add(now, "server: the time bonus ripens");
-        _server.RipenBonus(playerId, _dice.Pick({"time", "lobbyad", "playcount"}));
+        Server().RipenBonus(playerId, _dice.Pick({"time", "lobbyad", "playcount"}));
         break;
     case 3:
         _trail.Add(now, "server: a house player invites");
-        _server.HouseInvites(playerId);
+        Server().HouseInvites(playerId);
         break;
     case 4:
         _trail.Add(now, "server: a house player asks for friendship");
-        _server.HouseAsksFriendship(playerId);
+        Server().HouseAsksFriendship(playerId);
         break;
     case 5:
         if (table && table->opponentId != 0) {
             _trail.Add(now, "server: the opponent quits");
-            _server.MakeOpponentQuit(playerId);
+            Server().MakeOpponentQuit(playerId);
         }
         break;
     case 6:
         if (table && table->opponentId != 0) {
             const std::string sticker = _dice.Pick(std::span<const char* const>(Stickers));
             _trail.Add(now, "server: the opponent sends {}", sticker);
-            _server.OpponentSendsSticker(playerId, sticker);
+            Server().OpponentSendsSticker(playerId, sticker);
         }
         break;
     default:
         if (table && table->opponentId != 0) {
             const int gift = static_cast<int>(_dice.Between(95, 125));
             _trail.Add(now, "server: the opponent sends gift {}", gift);
-            _server.OpponentSendsGift(playerId, gift);
+            Server().OpponentSendsGift(playerId, gift);
         }
         break;
     }
@@ -308,18 +331,18 @@ void Mischief::StirTheWorld(double now, int playerId) {
 void Mischief::Stop(double now) {
     _stopped = true;
     _trail.Add(now, "server: all trouble ends");
-    _server.SetOutgoingHook({});
-    _server.SetSilent(false);
-    _server.SetReachable(true);
-    _server.SplitFrames(0);
-    _server.CloseAfterHandshake(false);
-    _server.SetLineRate(0);
-    _server.ClearFaults();
-    _server.SetBotIdle(false);
+    Server().SetOutgoingHook({});
+    Server().SetSilent(false);
+    Server().SetReachable(true);
+    Server().SplitFrames(0);
+    Server().CloseAfterHandshake(false);
+    Server().SetLineRate(0);
+    Server().ClearFaults();
+    Server().SetBotIdle(false);
     _spells.clear();
-    if (const int playerId = _server.LastPlayerId(); _spoiledLink != 0 && _spoiledLink == _links() && playerId != 0) {
+    if (const int playerId = Server().LastPlayerId(); _spoiledLink != 0 && _spoiledLink == _links() && playerId != 0) {
         _trail.Add(now, "server: drops the connection that lost messages");
-        _server.Drop(playerId);
+        Server().Drop(playerId);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LocalServer/LocalServer.h"
 #include "LocalServer/TestControls.h"
 #include "roam/Dice.h"
 #include "roam/Trail.h"
@@ -13,12 +14,12 @@
 namespace roam {
 
 /// What the server does to the player on its own, chosen by chance: it drops and kills the connection, goes silent,
-/// refuses new ones, trickles its frames, changes or withholds messages, fails or stalls web requests, and lets the
-/// world around the player move (money, the opponent, invitations). Each spell of trouble ends after a while.
+/// refuses new ones, trickles its frames, changes or withholds messages, fails or stalls web requests, restarts, and
+/// lets the world around the player move (money, the opponent, invitations). Each spell of trouble ends after a while.
 class Mischief {
 public:
     /// `links` counts the client's connections so far; `spite` multiplies how often trouble starts.
-    Mischief(server::TestControls& server, std::uint64_t seed, Trail& trail, std::function<int()> links,
+    Mischief(server::LocalServer& server, std::uint64_t seed, Trail& trail, std::function<int()> links,
              double spite = 1);
     ~Mischief();
 
@@ -46,13 +47,18 @@ private:
     bool IsOn(const std::string& name) const;
     void Play(double now);
     void StirTheWorld(double now, int playerId);
+    /// A valid frame of some 60 KB, which takes a slow line many seconds to carry.
+    void SendLongFrame(int playerId);
     /// A whole frame whose body the client cannot read, or can only read as noise.
     std::string BadFrame();
     /// From now on the connection has lost or spoiled messages.
     void Spoil() { _spoiledLink = _links(); }
 
+    server::TestControls& Server() const { return _local.Controls(); }
+
     double _spite;
-    server::TestControls& _server;
+    /// Its controls change when it restarts.
+    server::LocalServer& _local;
     Dice _dice;
     /// The message hook draws from a die of its own, so that traffic does not shift the other choices.
     std::shared_ptr<Dice> _hookDice;

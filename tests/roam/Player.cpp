@@ -43,27 +43,16 @@ constexpr std::array KeyNames = {"Enter", "Escape", "Backspace", "Delete", "Tab"
 constexpr std::array GoingOn = {"PlayNowButton", "ReadyButton", "ActionButton", "RematchButton",
                                 "SortButton",    "JoinButton",  "CreateButton"};
 
-/// What moves chips: claims, purchases paid, left for later or cancelled, gifts and avatars, and what leads to them.
+/// What moves chips: claims, purchases paid, left for later, declined or cancelled, videos watched or failed, gifts and
+/// avatars, and what leads to them.
 /// Names are the ends of paths.
-constexpr std::array Spending = {"ClaimButton",
-                                 "VideoButton",
-                                 "DailyBonusButton",
-                                 "AdBonusButton",
-                                 "StoreButton",
-                                 "Terms/BuyButton",
-                                 "BuyButton0",
-                                 "PayButton",
-                                 "DeferButton",
-                                 "PaymentCloseButton",
-                                 "ChatButton",
-                                 "GiftsTab",
-                                 "Gift0",
-                                 "Gift7",
-                                 "ProfileButton",
-                                 "ChangeAvatarButton",
-                                 "AvatarChoice",
-                                 "MissionsButton",
-                                 "VideoCollectButton"};
+constexpr std::array Spending = {"ClaimButton",   "VideoButton",     "DailyBonusButton",
+                                 "AdBonusButton", "StoreButton",     "Terms/BuyButton",
+                                 "BuyButton0",    "PayButton",       "DeferButton",
+                                 "DeclineButton", "VideoFailButton", "PaymentCloseButton",
+                                 "ChatButton",    "GiftsTab",        "Gift0",
+                                 "Gift7",         "ProfileButton",   "ChangeAvatarButton",
+                                 "AvatarChoice",  "MissionsButton",  "VideoCollectButton"};
 
 /// Controls that end the application, which a process cannot start again.
 constexpr std::array Farewells = {"PrivacyDeclineButton"};
@@ -114,7 +103,7 @@ std::vector<Node*> WorldObjects() {
     return objects;
 }
 
-Player::Player(Driver& game, server::TestControls& server, std::uint64_t seed, Trail& trail)
+Player::Player(Driver& game, server::LocalServer& server, std::uint64_t seed, Trail& trail)
     : _game(game), _server(server), _dice(seed), _trail(trail) {}
 
 double Player::Now() const {
@@ -225,7 +214,7 @@ void Player::Spend() {
 
 bool Player::PlayATurn() {
     const CardLayer* cards = Scenes::Find<CardLayer>();
-    const auto view = _server.TableOf(_server.LastPlayerId());
+    const auto view = Server().TableOf(Server().LastPlayerId());
     if (!cards || !view || !view->myTurn || !view->advice || !Camera::Main()) {
         return false;
     }

@@ -31,7 +31,7 @@ std::string PathOf(const engine::Node& node);
 class Player {
 public:
     /// The server's advice stands in for a person's sense of the game, so that whole hands get played.
-    Player(Driver& game, server::TestControls& server, std::uint64_t seed, Trail& trail);
+    Player(Driver& game, server::LocalServer& server, std::uint64_t seed, Trail& trail);
 
     /// Does one thing, which takes at least a frame.
     void Act();
@@ -59,8 +59,11 @@ private:
     void DragAlong(engine::Vec2 from, engine::Vec2 to, double seconds);
     engine::Vec2 AnyPoint();
 
+    server::TestControls& Server() const { return _server.Controls(); }
+
     Driver& _game;
-    server::TestControls& _server;
+    /// Its controls change when it restarts.
+    server::LocalServer& _server;
     Dice _dice;
     Trail& _trail;
 };

@@ -204,10 +204,9 @@ private:
             Files::Durability::Relaxed);
         _driver = std::make_unique<Driver>(options, DriverSetup{.startTime = Time::WallTime(StartTime)});
         Dice dice(_plan.seed);
-        _player = std::make_unique<Player>(*_driver, _driver->Server()->Controls(), dice.Split(), _trail);
+        _player = std::make_unique<Player>(*_driver, *_driver->Server(), dice.Split(), _trail);
         _mischief = std::make_unique<Mischief>(
-            _driver->Server()->Controls(), dice.Split(), _trail, [] { return GameNetwork::ConnectionVersion; },
-            _plan.spite);
+            *_driver->Server(), dice.Split(), _trail, [] { return GameNetwork::ConnectionVersion; }, _plan.spite);
     }
 
     void Roam() {
