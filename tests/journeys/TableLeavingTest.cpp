@@ -1,6 +1,7 @@
 #include "Corvane/GameNetwork.h"
 #include "Corvane/Model/Lobbies.h"
 #include "Corvane/SettingsManager.h"
+#include "LocalServer/Realtime/Protocol.h"
 #include "support/TableJourney.h"
 
 namespace {
@@ -82,6 +83,27 @@ TEST_F(TableLeavingTest, LeavingBetweenMatchesAsksNothingAndJoinsTheLobbyOnce) {
             return sent.ToInt("c") == GameNetwork::Get && sent.ToString("target") == Lobbies::CurrentLobbyId;
         });
     EXPECT_EQ(joins, 1);
+}
+
+TEST_F(TableLeavingTest, ASeatGivenUpBeforeTheTableFirstShowsLeadsBackToTheLobby) {
+    SignIn();
+    bool seated = false;
+    Server().SetOutgoingHook([&](int, Dynamic& message) {
+        seated = seated || message.ContainsKey("table");
+        return true;
+    });
+    Tap("PlayNowButton");
+    WaitUntil("the lobby hears of its table", [&] { return seated; });
+    // The line fails before the table scene hears anything, and stays down until the server gives the seat up.
+    Server().SetReachable(false);
+    Server().Drop(PlayerId());
+    WaitForScene("TableScene");
+    Step(90);
+    Server().SetReachable(true);
+    Tap("ReconnectButton");
+    // Behind the curtain, which no press gets through, no dialog could help.
+    WaitForScene("LobbyScene", 2 * Patience);
+    WaitForState("IdleState");
 }
 
 } // namespace

@@ -370,8 +370,9 @@ void TableManager::OnInvitablePlayersReceived(Friends::FriendList players) const
 
 void TableManager::OnError(const GameNetworkError& error) {
     if (error.Type == GameNetwork::ErrLessBet || error.Type == GameNetwork::ErrTimeout) {
-        // The server has put the player back into the lobby already; the player hears why before going there.
-        if (seatLost && !IsLeaving()) {
+        // The server has put the player back into the lobby already; the player hears why before going there, unless
+        // the table has not shown yet: its curtain would cover the dialog and take every press.
+        if (seatLost && !IsLeaving() && _initialized) {
             cardLayer->CancelDragging(Card::Hidden, true);
             cardLayer->dragController->fullDisable = true;
             seatLost->Show(error.Type == GameNetwork::ErrTimeout ? SeatLost::Reason::Away
