@@ -44,11 +44,22 @@ class SceneController : public GameNetworkController {
     }
 };
 
-std::string Framed(std::string_view jsonLines) {
+/// Frames that the reader must skip without losing its place: an empty body, a key that was never spelt out, and a
+/// whole value with a byte more.
+constexpr std::string_view UnreadableFrames{"\0\0"
+                                            "\0\3\4\1\5"
+                                            "\0\2\x0C\x0C",
+                                            11};
+
+/// The messages framed, each after frames that cannot be read. `messages` counts those the reader must give.
+std::string Framed(std::string_view jsonLines, std::size_t& messages) {
     std::string stream;
     for (const std::string_view line : Split(jsonLines, '\n')) {
-        if (const ByteArray::Pooled frame = Codec().Encode(Json::parse(line))) {
+        const Value message = Json::parse(line);
+        if (const ByteArray::Pooled frame = Codec().Encode(message)) {
+            stream += UnreadableFrames;
             stream += frame->Bytes();
+            messages += message.AsDynamic() ? 1 : 0;
         }
     }
     return stream;
@@ -113,16 +124,21 @@ void Frames(std::string_view input) {
     Scenes::Root().AddChild("Controller").Add<SceneController>();
     MainLoop::Step(1);
 
-    const std::string stream = input.starts_with('{') ? Framed(input) : std::string(input);
+    const bool wellFramed = input.starts_with('{');
+    std::size_t expected = 0;
+    const std::string stream = wellFramed ? Framed(input, expected) : std::string(input);
     constexpr std::size_t PieceSize = 97;
     FrameReader reader;
+    std::size_t received = 0;
     for (std::size_t sent = 0; sent < stream.size(); sent += PieceSize) {
         reader.Received(static_cast<int>(stream.copy(reader.Room().data(), PieceSize, sent)));
         while (const std::optional<Dynamic> message = reader.Next()) {
             RequireRoundTrip(*message);
             network.Receive(*message);
+            ++received;
         }
     }
+    Require(!wellFramed || received == expected, "A message was lost among frames that could not be read");
     MainLoop::Step(1);
     ReadDerivedValues();
 

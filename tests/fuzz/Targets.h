@@ -7,7 +7,8 @@
 namespace fuzz {
 
 /// A stream from the game host, through the controller and into the models. An input that starts with a brace is
-/// JSON instead, one message a line, which keeps seeds readable and mutations well-framed.
+/// JSON instead, one message a line, which keeps seeds readable and mutations well-framed; each message then follows
+/// frames that cannot be read, and none of them may cost it.
 void Frames(std::string_view input);
 void JsonText(std::string_view input);
 /// The body of an answer, read as that of every endpoint.
