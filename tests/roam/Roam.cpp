@@ -233,9 +233,15 @@ private:
 
     server::TestControls& Server() const { return _driver->Server()->Controls(); }
 
-    bool IsIdleLobby() const {
+    /// While the overlay says that the connection is down, the client cannot know what the server has done since.
+    static bool IsConnected() {
+        const auto overlay = inspect::FindAll("ConnectionOverlay/Dialog");
+        return std::ranges::none_of(overlay, [](const Node* node) { return inspect::IsVisible(*node); });
+    }
+
+    static bool IsIdleLobby() {
         return Scenes::ActiveName() == "LobbyScene" && inspect::StateName() == "IdleState" &&
-               inspect::DialogNames().empty();
+               inspect::DialogNames().empty() && IsConnected();
     }
 
     /// The lobby's panel shows the server's balance, and the client has nothing else in mind.
@@ -257,8 +263,9 @@ private:
     /// The table with no dialog open, where the player's seat shows its chips, which count no more.
     static bool IsTableAtRest() {
         const auto* table = Scenes::Find<TableManager>();
-        return table && inspect::DialogNames().empty() && table->playerSeat->money->GetNode().ActiveInHierarchy() &&
-               !table->playerSeat->money->IsCounting() && !Claims::MoneyWatch::AnyUnderWay();
+        return table && inspect::DialogNames().empty() && IsConnected() &&
+               table->playerSeat->money->GetNode().ActiveInHierarchy() && !table->playerSeat->money->IsCounting() &&
+               !Claims::MoneyWatch::AnyUnderWay();
     }
 
     /// The figure that the player's seat draws is the server's balance.
