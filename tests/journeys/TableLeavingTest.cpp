@@ -106,4 +106,28 @@ TEST_F(TableLeavingTest, ASeatGivenUpBeforeTheTableFirstShowsLeadsBackToTheLobby
     WaitForState("IdleState");
 }
 
+TEST_F(TableLeavingTest, ATableLostUnseenBehindTheCurtainIsAskedForAgainOnReconnecting) {
+    SignIn();
+    bool seated = false;
+    Server().SetOutgoingHook([&](int, Dynamic& message) {
+        seated = seated || message.ContainsKey("table");
+        return true;
+    });
+    Tap("PlayNowButton");
+    WaitUntil("the lobby hears of its table", [&] { return seated; });
+    Server().SetReachable(false);
+    Server().Drop(PlayerId());
+    WaitForScene("TableScene");
+    // Back on the line, the table and the word that the seat was given up are both lost on the way.
+    Server().SetOutgoingHook([](int, Dynamic& message) {
+        return !message.ContainsKey("table") && message.ToInt("c") != GameNetwork::Error;
+    });
+    Server().SetReachable(true);
+    WaitUntil("the seat has been given up", [this] { return !Server().TableOf(PlayerId()); }, 20 * Patience);
+    Server().SetOutgoingHook({});
+    Server().Drop(PlayerId());
+    WaitForScene("LobbyScene", 2 * Patience);
+    WaitForState("IdleState");
+}
+
 } // namespace

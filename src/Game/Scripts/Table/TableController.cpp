@@ -19,6 +19,9 @@ std::optional<int> SenderOf(const Dynamic* message) {
 void TableController::OnNetworkStateChanged(GameNetwork::StateEnum state) {
     GameNetworkController::OnNetworkStateChanged(state);
     ConnectionErrorManager::Open(state);
+    if (state == GameNetwork::StateEnum::Connected) {
+        tableManager->OnConnected();
+    }
 }
 
 void TableController::OnUpdateMe(const Dynamic& changes, const Reason& reason) {

@@ -408,6 +408,12 @@ void TableManager::OnUpdateLobby() {
     TellState(&GameStateBase::OnUpdateLobby);
 }
 
+void TableManager::OnConnected() {
+    if (!_initialized) {
+        GetTableRefresh();
+    }
+}
+
 void TableManager::SendPickCard(bool fromDeck) {
     if (!fromDeck) {
         passFlag |= PassBit::UpCardTaken;

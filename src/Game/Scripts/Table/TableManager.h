@@ -100,6 +100,8 @@ public:
     void OnUpdateMe();
     void OnUpdateMission();
     void OnUpdateLobby();
+    /// Asks again for the table that has not shown yet: the request may have been lost with the last connection.
+    void OnConnected();
 
     // The player's moves.
     void SendPickCard(bool fromDeck);
