@@ -192,6 +192,10 @@ void GameNetwork::OnAttemptFailed() {
 
 void GameNetwork::OnRefused() {
     Log::Warning("The game server closed the connection as soon as it was made");
+    CountFailedAttempt();
+}
+
+void GameNetwork::CountFailedAttempt() {
     if (_failures < MostFailures()) {
         Report(StateEnum::Connecting);
     }
@@ -238,13 +242,18 @@ void GameNetwork::Serve() {
     if (_link != Link::Established) {
         return;
     }
-    if (now - _connectedTime >= StandingSeconds) {
+    if (_heard && now - _connectedTime >= StandingSeconds) {
         _failures = 0;
     }
     if (reading && _unansweredPing && now - *_unansweredPing >= AnswerSeconds) {
         Log::Warning("The game server has sent nothing for {} s since a ping; connecting again", AnswerSeconds);
         DropSocket();
-        Report(StateEnum::Connecting);
+        // A host that takes connections and never says a word is as good as gone, and is given up like one.
+        if (_heard) {
+            Report(StateEnum::Connecting);
+        } else {
+            CountFailedAttempt();
+        }
         return;
     }
     // A client that keeps writing (a table list polled while it is open) would otherwise never ping, and a host that

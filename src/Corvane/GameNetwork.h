@@ -99,6 +99,8 @@ private:
     void OnAttemptFailed();
     /// The host closed a connection straight after the handshake.
     void OnRefused();
+    /// Tries again later and later, and gives up after a few.
+    void CountFailedAttempt();
     int MostFailures() const;
     /// Counts a failed attempt, and makes the next one wait that long, or gives up after too many.
     void RetryLater(double seconds);

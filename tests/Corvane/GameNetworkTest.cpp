@@ -351,6 +351,26 @@ TEST_F(GameNetworkTest, ALineThatStaysSilentAfterAPingIsMadeAnew) {
     EXPECT_THAT(outcomes, ElementsAre(true));
 }
 
+/// A host that hung with its port still open takes each new connection and never answers.
+TEST_F(GameNetworkTest, AHostThatTakesConnectionsAndNeverAnswersIsGivenUp) {
+    SignIn();
+    controller->states.clear();
+    const auto givenUp = [] { return GameNetwork::Instance->State() == State::Disconnected; };
+    int attempts = 0;
+    for (; attempts < 10 && !givenUp(); ++attempts) {
+        const int silent = HandshakeSentFrom();
+        RunUntil([&] { return HandshakeSentFrom() != silent; });
+        peer.Drop();
+        RunUntil([&] { return givenUp() || HandshakeSentFrom() != 0; });
+        if (!givenUp()) {
+            peer.Accept();
+        }
+    }
+    EXPECT_TRUE(givenUp());
+    EXPECT_EQ(attempts, 5) << "the connection that went silent, and four that never heard a word";
+    EXPECT_THAT(controller->states, testing::Not(testing::Contains(State::Connected)));
+}
+
 /// Such a host would otherwise be tried several times a second for ever.
 TEST_F(GameNetworkTest, AHostThatClosesEachConnectionAtOnceIsTriedLessAndLessOftenThenGivenUp) {
     SignIn();
