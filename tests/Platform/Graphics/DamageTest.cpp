@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RectangleFrame.h"
+
 using namespace engine;
 using namespace engine::detail;
 
@@ -15,27 +17,7 @@ const RetainedStart::Setting Setting{.window = Viewport, .viewport = Viewport};
 constexpr Material Textured{.texture = 7, .filtered = false};
 constexpr Material Plain{};
 
-/// Rectangles in the order of drawing, as two triangles each.
-struct Frame {
-    Frame& Add(const Rect& pixels, const Material& material = Plain, float depth = 1) {
-        const auto corner = [&](Vec2 point) { return Vertex{Vec3(point * depth, depth), {0, 0}, glm::u8vec4(255)}; };
-        const Vertex a = corner(pixels.min);
-        const Vertex b = corner({pixels.max.x, pixels.min.y});
-        const Vertex c = corner(pixels.max);
-        const Vertex d = corner({pixels.min.x, pixels.max.y});
-        vertices.insert(vertices.end(), {a, b, c, a, c, d});
-        if (runs.empty() || runs.back().material != material) {
-            runs.push_back({material, 0});
-        }
-        runs.back().vertexCount += 6;
-        return *this;
-    }
-
-    RetainedStart::Polygons Polygons() const { return {vertices, runs}; }
-
-    std::vector<Vertex> vertices;
-    std::vector<Run> runs;
-};
+using Frame = RectangleFrame;
 
 const Rect Backdrop{{0, 0}, Vec2(Viewport)};
 const Rect Left{{10, 10}, {50, 50}};
@@ -130,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DamageTest, ATriangleCutByTheNearPlaneOrTooMuchChangedMakesTheFrameWhole) {
     Damage damage;
     damage.Compare(Setting, Scene().Polygons());
-    damage.Compare(Setting, Scene().Add(Left, Plain, 0.01f).Polygons());
+    damage.Compare(Setting, Scene().Add(Left, Plain, glm::u8vec4(255), 0.01f).Polygons());
     EXPECT_TRUE(damage.IsWhole());
 
     damage.Compare(Setting, Scene().Polygons());
