@@ -93,7 +93,8 @@ Batch::Batch()
     : _texturedProgram(Link(TexturedShader)),
       _plainProgram(Link(PlainShader)),
       _copyProgram(Link(CopyShader)),
-      _retained(ReservedVertices, ReservedRuns) {
+      _retained(ReservedVertices, ReservedRuns),
+      _damage(ReservedVertices / 3, ReservedRuns) {
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
     glGenBuffers(1, &_buffer);
@@ -113,6 +114,7 @@ Batch::Batch()
 
     _vertices.reserve(ReservedVertices);
     _runs.reserve(ReservedRuns);
+    _drawn.reserve(Damage::MostBoxes);
 }
 
 Batch::~Batch() {

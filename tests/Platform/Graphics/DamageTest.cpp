@@ -45,7 +45,7 @@ int64_t DamagedArea(const Damage& damage) {
 }
 
 TEST(DamageTest, TheFirstFrameAndAFrameInAnotherSettingAreWhole) {
-    Damage damage;
+    Damage damage{0, 0};
     damage.Compare(Setting, Scene().Polygons());
     EXPECT_TRUE(damage.IsWhole());
 
@@ -71,7 +71,7 @@ struct ChangeCase {
 class DamageChangeTest : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(DamageChangeTest, CoversWhatChangedAndLittleElse) {
-    Damage damage;
+    Damage damage{0, 0};
     damage.Compare(Setting, Scene().Polygons());
     damage.Compare(Setting, GetParam().next().Polygons());
     ASSERT_FALSE(damage.IsWhole());
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DamageTest, ATriangleCutByTheNearPlaneOrTooMuchChangedMakesTheFrameWhole) {
-    Damage damage;
+    Damage damage{0, 0};
     damage.Compare(Setting, Scene().Polygons());
     damage.Compare(Setting, Scene().Add(Left, Plain, glm::u8vec4(255), 0.01f).Polygons());
     EXPECT_TRUE(damage.IsWhole());
@@ -121,7 +121,7 @@ TEST(DamageTest, ATriangleCutByTheNearPlaneOrTooMuchChangedMakesTheFrameWhole) {
 }
 
 TEST(DamageTest, ReplacingTexelsThatTheLastFrameDrewFromMakesTheNextFrameWhole) {
-    Damage damage;
+    Damage damage{0, 0};
     damage.Compare(Setting, Scene().Polygons());
     damage.Replacing(Textured.texture + 1);
     damage.Compare(Setting, Scene().Polygons());
@@ -140,7 +140,7 @@ TEST(DamageTest, ManyScatteredChangesShareAFewBoxes) {
         before.Add({corner, corner + 8.f});
         after.Add({corner + 2.f, corner + 10.f});
     }
-    Damage damage;
+    Damage damage{0, 0};
     damage.Compare(Setting, before.Polygons());
     damage.Compare(Setting, after.Polygons());
     ASSERT_FALSE(damage.IsWhole());
