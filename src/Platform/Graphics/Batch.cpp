@@ -272,9 +272,6 @@ void Batch::DrawWhole(bool remember) {
         glDisable(GL_SCISSOR_TEST);
         _retained.Keep(setting, polygons, kept);
         ScissorViewport();
-        // The rasteriser can round a frame drawn in two calls a step otherwise than in one: the next is drawn whole
-        // from the kept pixels, as the frames after it begin, so that no pixel of this one is left over.
-        _damage.Forget();
     }
     Draw(kept, _vertices.size());
     glDisable(GL_SCISSOR_TEST);
