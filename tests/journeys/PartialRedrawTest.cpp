@@ -81,6 +81,12 @@ protected:
         const auto& drawn = redraws.drawn.pixels;
         const auto& whole = redraws.whole->pixels;
         ASSERT_EQ(drawn.size(), whole.size());
+        // Two blank pictures would agree without anything drawn.
+        bool shows = false;
+        for (size_t i = 4; i < drawn.size() && !shows; i += 4) {
+            shows = !std::equal(&drawn[i], &drawn[i] + 4, drawn.data());
+        }
+        ASSERT_TRUE(shows) << "Drawn frame " << counts.drawn << " in " << State() << " is of one colour";
         glm::ivec2 least(std::numeric_limits<int>::max());
         glm::ivec2 most(-1);
         int largest = 0;
