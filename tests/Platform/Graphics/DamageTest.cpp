@@ -163,7 +163,7 @@ TEST(DamageTest, AChangeFarFromAClusterOfChangesGetsABoxOfItsOwn) {
     before.Add(Right);
     after.Add({Right.min + 4.f, Right.max + 4.f});
     changed.push_back({Right.min, Right.max + 4.f});
-    Damage damage;
+    Damage damage{0, 0};
     damage.Compare(Setting, before.Polygons());
     damage.Compare(Setting, after.Polygons());
     ASSERT_FALSE(damage.IsWhole());
