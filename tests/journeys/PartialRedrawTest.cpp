@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <algorithm>
 #include <limits>
 
 #include <fmt/format.h>
@@ -17,9 +17,6 @@ constexpr double LongestHand = 600;
 /// apart.
 constexpr int DrawEvery = 2;
 constexpr int CompareEvery = 4;
-/// The software rasteriser interpolates a filtered picture a little otherwise within a small scissor than within the
-/// whole view, which can round a channel up to two steps apart. Anything more is a fault: a stale or misplaced part.
-constexpr int RoundingStep = 2;
 
 const std::vector<Doorway> Tour{
     {"HowToPlayButton", "HowToPlayManager"},
@@ -28,22 +25,25 @@ const std::vector<Doorway> Tour{
     {"DailyBonusButton", "DailyBonusManager"},
 };
 
+/// Where the frames are drawn: into the kept picture that is copied out, or straight into the window's framebuffer,
+/// as where the window can show parts of it.
+enum class Target { KeptPicture, InPlace };
+
 /// Draws the frames of a journey as the window would, each over what the last one left, and compares some of them
 /// with the same polygons drawn whole, pixel for pixel.
-class PartialRedrawTest : public TableJourney {
+class PartialRedrawTest : public TableJourney, public testing::WithParamInterface<Target> {
 protected:
     struct Counts {
         long drawn = 0;
         long unchanged = 0;
         long partial = 0;
         long compared = 0;
-        /// Frames that differ from their whole redraws by a step of rounding in a channel, somewhere.
-        long rounded = 0;
     };
 
     /// From now on, at the end of each of the driver's frames.
     void DrawEachFrame() {
         _drawing = true;
+        Game().Surface().DrawInPlace(GetParam() == Target::InPlace);
         engine::MainLoop::On(engine::MainLoop::Phase::Layout).Add(nullptr, [this] { AfterFrame(); });
     }
 
@@ -81,30 +81,37 @@ protected:
         const auto& drawn = redraws.drawn.pixels;
         const auto& whole = redraws.whole->pixels;
         ASSERT_EQ(drawn.size(), whole.size());
+        // Two blank pictures would agree without anything drawn.
+        bool shows = false;
+        for (size_t i = 4; i < drawn.size() && !shows; i += 4) {
+            shows = !std::equal(&drawn[i], &drawn[i] + 4, drawn.data());
+        }
+        ASSERT_TRUE(shows) << "Drawn frame " << counts.drawn << " in " << State() << " is of one colour";
         glm::ivec2 least(std::numeric_limits<int>::max());
         glm::ivec2 most(-1);
         int largest = 0;
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            if (drawn[i] != whole[i]) {
+        long pixels = 0;
+        for (size_t i = 0; i < drawn.size(); i += 4) {
+            if (!std::equal(&drawn[i], &drawn[i] + 4, &whole[i])) {
                 const auto pixel = static_cast<int>(i / 4);
                 const glm::ivec2 at(pixel % redraws.drawn.width, pixel / redraws.drawn.width);
                 least = glm::min(least, at);
                 most = glm::max(most, at);
-                largest = std::max(largest, std::abs(int(drawn[i]) - int(whole[i])));
+                ++pixels;
+                for (size_t channel = i; channel < i + 4; ++channel) {
+                    largest = std::max(largest, std::abs(int(drawn[channel]) - int(whole[channel])));
+                }
             }
         }
-        if (most.x < 0) {
-            return;
-        }
-        ++counts.rounded;
-        if (largest > RoundingStep) {
+        if (pixels > 0) {
             std::string boxes;
             for (const auto& box : Game().Surface().Changed()) {
                 boxes += fmt::format(" [{} {} {} {}]", box.min.x, box.min.y, box.max.x, box.max.y);
             }
             ADD_FAILURE() << fmt::format(
-                "Drawn frame {} in {} differs from its whole redraw from ({}, {}) to ({}, {}) by up to {}; it drew{}",
-                counts.drawn, State(), least.x, least.y, most.x, most.y, largest, boxes);
+                "Drawn frame {} in {} differs from its whole redraw in {} pixels from ({}, {}) "
+                "to ({}, {}), by up to {}; it drew{}",
+                counts.drawn, State(), pixels, least.x, least.y, most.x, most.y, largest, boxes);
         }
     }
 
@@ -115,7 +122,7 @@ private:
     long _frames = 0;
 };
 
-TEST_F(PartialRedrawTest, FramesDrawnInPartAreTheWholeFramesThroughALobbyTourAndAMatch) {
+TEST_P(PartialRedrawTest, FramesDrawnInPartAreTheWholeFramesThroughALobbyTourAndAMatch) {
     SignIn();
     DrawEachFrame();
     Step(3);
@@ -147,8 +154,9 @@ TEST_F(PartialRedrawTest, FramesDrawnInPartAreTheWholeFramesThroughALobbyTourAnd
 
     EXPECT_GT(counts.partial, lobby.partial);
     EXPECT_GT(counts.compared, 20);
-    RecordProperty("rounded", static_cast<int>(counts.rounded));
-    std::printf("%ld of %ld frames compared differ by a step of rounding\n", counts.rounded, counts.compared);
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, PartialRedrawTest, testing::Values(Target::KeptPicture, Target::InPlace),
+                         [](const auto& info) { return info.param == Target::InPlace ? "InPlace" : "KeptPicture"; });
 
 } // namespace

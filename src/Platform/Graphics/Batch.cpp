@@ -93,7 +93,8 @@ Batch::Batch()
     : _texturedProgram(Link(TexturedShader)),
       _plainProgram(Link(PlainShader)),
       _copyProgram(Link(CopyShader)),
-      _retained(ReservedVertices, ReservedRuns) {
+      _retained(ReservedVertices, ReservedRuns),
+      _damage(ReservedVertices / 3, ReservedRuns) {
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
     glGenBuffers(1, &_buffer);
@@ -113,11 +114,10 @@ Batch::Batch()
 
     _vertices.reserve(ReservedVertices);
     _runs.reserve(ReservedRuns);
+    _drawn.reserve(Damage::MostBoxes);
 }
 
 Batch::~Batch() {
-    glDeleteFramebuffers(1, &_canvasFramebuffer);
-    glDeleteTextures(1, &_canvasTexture);
     glDeleteSamplers(1, &_unfilteredSampler);
     glDeleteBuffers(1, &_keptBuffer);
     glDeleteVertexArrays(1, &_keptArray);
@@ -209,22 +209,28 @@ bool Batch::End() {
 
 void Batch::Present() {
     glBindFramebuffer(GL_FRAMEBUFFER, _target);
-    if (_canvasFramebuffer == 0 || _inPlace) {
+    if (_canvas.Framebuffer() == 0 || _inPlace) {
         return;
     }
-    glViewport(0, 0, _canvasSize.x, _canvasSize.y);
-    DrawCopy(_canvasTexture, _canvasSize, {0, 0});
+    glViewport(0, 0, _canvas.Size().x, _canvas.Size().y);
+    DrawCopy(_canvas.Texture(), _canvas.Size(), {0, 0});
     glBindSampler(0, 0);
 }
 
+/// Into a framebuffer of the same kind as the frames' own: the rasteriser lays out the window's pixels from the other
+/// edge than a texture's, which rounds edges and filtered texels otherwise.
 bool Batch::RedrawWhole() {
-    if (_flushed || _inPlace) {
+    if (_flushed) {
         return false;
     }
     Upload();
-    glBindFramebuffer(GL_FRAMEBUFFER, _target);
+    if (!_inPlace) {
+        _reference.Fit(_window);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _inPlace ? _target : _reference.Framebuffer());
     DrawWhole(false);
     glBindSampler(0, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _target);
     return true;
 }
 
@@ -241,19 +247,10 @@ void Batch::UseCanvas() {
         glBindFramebuffer(GL_FRAMEBUFFER, _target);
         return;
     }
-    if (_canvasSize != _window) {
-        if (_canvasFramebuffer == 0) {
-            glGenFramebuffers(1, &_canvasFramebuffer);
-            glGenTextures(1, &_canvasTexture);
-        }
-        _canvasSize = _window;
-        glBindTexture(GL_TEXTURE_2D, _canvasTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _window.x, _window.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glBindFramebuffer(GL_FRAMEBUFFER, _canvasFramebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _canvasTexture, 0);
+    if (_canvas.Fit(_window)) {
         _damage.Forget();
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, _canvasFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _canvas.Framebuffer());
 }
 
 /// The frame's first polygons may be on the screen already, or worth keeping for the next frame.
@@ -275,9 +272,6 @@ void Batch::DrawWhole(bool remember) {
         glDisable(GL_SCISSOR_TEST);
         _retained.Keep(setting, polygons, kept);
         ScissorViewport();
-        // The rasteriser can round a frame drawn in two calls a step otherwise than in one: the next is drawn whole
-        // from the kept pixels, as the frames after it begin, so that no pixel of this one is left over.
-        _damage.Forget();
     }
     Draw(kept, _vertices.size());
     glDisable(GL_SCISSOR_TEST);

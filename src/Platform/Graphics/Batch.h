@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/Graphics/Damage.h"
+#include "Platform/Graphics/PictureBuffer.h"
 #include "Platform/Graphics/RetainedStart.h"
 #include "Platform/Graphics/Vertex.h"
 
@@ -36,8 +37,9 @@ public:
     void DrawInPlace(bool inPlace);
     /// What the last `End` drew, in pixels of the window from its bottom left.
     std::span<const Damage::Box> Drawn() const { return _drawn; }
-    /// For tests: draws the last frame's polygons again as a whole frame, straight to the framebuffer that was bound
-    /// at `Begin`. False when that frame was drawn in parts, so that its polygons are gone.
+    /// For tests: draws the last frame's polygons again as a whole frame, and binds that for reading. Drawing in place,
+    /// it replaces the frame; otherwise it goes to a picture of its own like the kept one. False when that frame was
+    /// drawn in parts, so that its polygons are gone.
     bool RedrawWhole();
 
     /// Of the last frame's busiest pass: a frame drawn in part takes one pass for each damaged box.
@@ -82,9 +84,9 @@ private:
     unsigned _keptBuffer = 0;
     unsigned _unfilteredSampler = 0;
     /// The kept picture, as large as the window.
-    unsigned _canvasFramebuffer = 0;
-    unsigned _canvasTexture = 0;
-    glm::ivec2 _canvasSize{0};
+    PictureBuffer _canvas;
+    /// For tests: the last frame drawn whole.
+    PictureBuffer _reference;
     int _target = 0;
     bool _inPlace = false;
     std::vector<Damage::Box> _drawn;

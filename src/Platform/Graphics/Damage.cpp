@@ -11,8 +11,6 @@ namespace {
 
 /// As the vertex shader has it: nearer than this, a triangle is cut, and what remains may project anywhere.
 constexpr float NearestDepth = 0.05f;
-/// Each rectangle costs a pass over all the frame's polygons, clipped to it.
-constexpr size_t MostBoxes = 4;
 /// A frame that changes more of the viewport than this is drawn whole, in one pass.
 constexpr float WholeShare = 0.6f;
 /// Pixels around a triangle's bounds that its edges may still touch.
@@ -63,7 +61,14 @@ Damage::Box BoxOf(std::span<const Vertex, 3> triangle, const Damage::Box& viewpo
 
 } // namespace
 
-Damage::Damage() {
+Damage::Damage(size_t triangles, size_t runs) {
+    for (std::vector<Trace>* traces : {&_old, &_new}) {
+        traces->reserve(triangles);
+    }
+    for (std::vector<Place>* places : {&_oldPlaces, &_newPlaces}) {
+        places->reserve(triangles);
+    }
+    _textures.reserve(runs);
     _boxes.reserve(MostBoxes + 1);
 }
 

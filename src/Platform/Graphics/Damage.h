@@ -24,7 +24,11 @@ public:
         Box Intersection(const Box& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     };
 
-    Damage();
+    /// Each box costs a pass over all the frame's polygons, clipped to it.
+    static constexpr size_t MostBoxes = 4;
+
+    /// Room for so many, so that frames up to that size allocate nothing.
+    Damage(size_t triangles, size_t runs);
 
     /// Compares the frame with the last one given here, and remembers it for the next. Without a last frame, or in
     /// another setting, all of the viewport is damaged.
@@ -34,7 +38,7 @@ public:
     /// The texels of this texture are being replaced: what the last frame drew from it may come out otherwise.
     void Replacing(unsigned texture);
 
-    /// At most a few; empty when the frame draws as the last did.
+    /// At most `MostBoxes`; empty when the frame draws as the last did.
     std::span<const Box> Boxes() const { return _boxes; }
     /// When so much changed that the frame is best drawn in full.
     bool IsWhole() const { return _whole; }

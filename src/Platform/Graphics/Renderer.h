@@ -36,8 +36,8 @@ public:
     /// How often `Draw` has drawn since the start.
     static long FramesDrawn();
 
-    /// For tests: the last frame as it was drawn, and its polygons drawn again, all of them. Nothing in the second
-    /// when the last frame had to be drawn in parts.
+    /// For tests: the last frame as it was drawn, and its polygons drawn again, all of them, into a framebuffer of the
+    /// same kind. Nothing in the second when the last frame had to be drawn in parts.
     struct Redraws {
         Bitmap drawn;
         std::optional<Bitmap> whole;

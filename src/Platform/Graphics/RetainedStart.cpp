@@ -40,11 +40,6 @@ GLint Target() {
 
 RetainedStart::RetainedStart(size_t vertices, size_t runs) : _kept(vertices, runs), _last(vertices, runs) {}
 
-RetainedStart::~RetainedStart() {
-    glDeleteFramebuffers(1, &_framebuffer);
-    glDeleteTextures(1, &_texture);
-}
-
 size_t RetainedStart::Covered(const Setting& setting, Polygons frame) const {
     const size_t kept = _kept.vertices.size();
     return kept > 0 && setting == _keptSetting && CommonStart(frame, _kept.View()) == kept ? kept : 0;
@@ -59,7 +54,7 @@ size_t RetainedStart::WorthKeeping(const Setting& setting, Polygons frame, size_
 }
 
 void RetainedStart::Keep(const Setting& setting, Polygons frame, size_t end) {
-    Allocate(setting.viewport);
+    _pixels.Fit(setting.viewport);
     CopyFromViewport((setting.window - setting.viewport) / 2, setting.viewport);
     _kept.Assign(frame, end);
     _keptSetting = setting;
@@ -125,27 +120,10 @@ void RetainedStart::Copy::Assign(Polygons polygons, size_t end) {
     }
 }
 
-void RetainedStart::Allocate(glm::ivec2 size) {
-    if (size == _size) {
-        return;
-    }
-    if (_framebuffer == 0) {
-        glGenFramebuffers(1, &_framebuffer);
-        glGenTextures(1, &_texture);
-    }
-    _size = size;
-    glBindTexture(GL_TEXTURE_2D, _texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    const GLint target = Target();
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-}
-
 void RetainedStart::CopyFromViewport(glm::ivec2 corner, glm::ivec2 size) const {
     const GLint target = Target();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _pixels.Framebuffer());
     glBlitFramebuffer(corner.x, corner.y, corner.x + size.x, corner.y + size.y, 0, 0, size.x, size.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "Platform/Graphics/PictureBuffer.h"
 #include "Platform/Graphics/Vertex.h"
 
 namespace engine::detail {
@@ -29,14 +30,11 @@ public:
 
     /// Room for so many, so that frames up to that size allocate nothing.
     RetainedStart(size_t vertices, size_t runs);
-    RetainedStart(const RetainedStart&) = delete;
-    RetainedStart& operator=(const RetainedStart&) = delete;
-    ~RetainedStart();
 
     /// How many of the frame's vertices the kept pixels show, when the frame begins with them; otherwise 0.
     size_t Covered(const Setting& setting, Polygons frame) const;
     /// Holds the kept pixels, one texel for each pixel of the viewport.
-    unsigned Texture() const { return _texture; }
+    unsigned Texture() const { return _pixels.Texture(); }
     /// Where the frame's vertices that are worth keeping end, when they go beyond the `drawn` ones: what the last
     /// frame began with too. Until `Keep`, nothing else is drawn.
     size_t WorthKeeping(const Setting& setting, Polygons frame, size_t drawn) const;
@@ -61,13 +59,10 @@ private:
         std::vector<Run> runs;
     };
 
-    void Allocate(glm::ivec2 size);
     /// In the currently bound framebuffer, whose viewport lies at `corner`.
     void CopyFromViewport(glm::ivec2 corner, glm::ivec2 size) const;
 
-    unsigned _framebuffer = 0;
-    unsigned _texture = 0;
-    glm::ivec2 _size{0};
+    PictureBuffer _pixels;
     /// What the kept pixels show, and in what setting.
     Copy _kept;
     Setting _keptSetting;

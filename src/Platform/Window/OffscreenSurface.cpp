@@ -31,6 +31,10 @@ std::span<const detail::Damage::Box> OffscreenSurface::Changed() const {
     return _device ? _device->renderer.Changed() : std::span<const detail::Damage::Box>();
 }
 
+void OffscreenSurface::DrawInPlace(bool inPlace) {
+    Started().renderer.DrawInPlace(inPlace);
+}
+
 Renderer::Redraws OffscreenSurface::CompareWithWhole() {
     return Started().renderer.CompareWithWhole();
 }

@@ -23,6 +23,8 @@ public:
     int DrawCalls() const;
     /// What the last `Draw` changed; see `Renderer::Changed`.
     std::span<const detail::Damage::Box> Changed() const;
+    /// For tests: see `Renderer::DrawInPlace`. Nothing swaps this surface's buffers, so it keeps its pixels.
+    void DrawInPlace(bool inPlace);
     /// For tests: see `Renderer::CompareWithWhole`.
     Renderer::Redraws CompareWithWhole();
 

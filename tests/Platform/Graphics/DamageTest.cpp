@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RectangleFrame.h"
+
 using namespace engine;
 using namespace engine::detail;
 
@@ -15,27 +17,7 @@ const RetainedStart::Setting Setting{.window = Viewport, .viewport = Viewport};
 constexpr Material Textured{.texture = 7, .filtered = false};
 constexpr Material Plain{};
 
-/// Rectangles in the order of drawing, as two triangles each.
-struct Frame {
-    Frame& Add(const Rect& pixels, const Material& material = Plain, float depth = 1) {
-        const auto corner = [&](Vec2 point) { return Vertex{Vec3(point * depth, depth), {0, 0}, glm::u8vec4(255)}; };
-        const Vertex a = corner(pixels.min);
-        const Vertex b = corner({pixels.max.x, pixels.min.y});
-        const Vertex c = corner(pixels.max);
-        const Vertex d = corner({pixels.min.x, pixels.max.y});
-        vertices.insert(vertices.end(), {a, b, c, a, c, d});
-        if (runs.empty() || runs.back().material != material) {
-            runs.push_back({material, 0});
-        }
-        runs.back().vertexCount += 6;
-        return *this;
-    }
-
-    RetainedStart::Polygons Polygons() const { return {vertices, runs}; }
-
-    std::vector<Vertex> vertices;
-    std::vector<Run> runs;
-};
+using Frame = RectangleFrame;
 
 const Rect Backdrop{{0, 0}, Vec2(Viewport)};
 const Rect Left{{10, 10}, {50, 50}};
@@ -63,7 +45,7 @@ int64_t DamagedArea(const Damage& damage) {
 }
 
 TEST(DamageTest, TheFirstFrameAndAFrameInAnotherSettingAreWhole) {
-    Damage damage;
+    Damage damage{0, 0};
     damage.Compare(Setting, Scene().Polygons());
     EXPECT_TRUE(damage.IsWhole());
 
@@ -89,7 +71,7 @@ struct ChangeCase {
 class DamageChangeTest : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(DamageChangeTest, CoversWhatChangedAndLittleElse) {
-    Damage damage;
+    Damage damage{0, 0};
     damage.Compare(Setting, Scene().Polygons());
     damage.Compare(Setting, GetParam().next().Polygons());
     ASSERT_FALSE(damage.IsWhole());
@@ -128,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DamageTest, ATriangleCutByTheNearPlaneOrTooMuchChangedMakesTheFrameWhole) {
-    Damage damage;
+    Damage damage{0, 0};
     damage.Compare(Setting, Scene().Polygons());
-    damage.Compare(Setting, Scene().Add(Left, Plain, 0.01f).Polygons());
+    damage.Compare(Setting, Scene().Add(Left, Plain, glm::u8vec4(255), 0.01f).Polygons());
     EXPECT_TRUE(damage.IsWhole());
 
     damage.Compare(Setting, Scene().Polygons());
@@ -139,7 +121,7 @@ TEST(DamageTest, ATriangleCutByTheNearPlaneOrTooMuchChangedMakesTheFrameWhole) {
 }
 
 TEST(DamageTest, ReplacingTexelsThatTheLastFrameDrewFromMakesTheNextFrameWhole) {
-    Damage damage;
+    Damage damage{0, 0};
     damage.Compare(Setting, Scene().Polygons());
     damage.Replacing(Textured.texture + 1);
     damage.Compare(Setting, Scene().Polygons());
@@ -158,7 +140,7 @@ TEST(DamageTest, ManyScatteredChangesShareAFewBoxes) {
         before.Add({corner, corner + 8.f});
         after.Add({corner + 2.f, corner + 10.f});
     }
-    Damage damage;
+    Damage damage{0, 0};
     damage.Compare(Setting, before.Polygons());
     damage.Compare(Setting, after.Polygons());
     ASSERT_FALSE(damage.IsWhole());
@@ -181,7 +163,7 @@ TEST(DamageTest, AChangeFarFromAClusterOfChangesGetsABoxOfItsOwn) {
     before.Add(Right);
     after.Add({Right.min + 4.f, Right.max + 4.f});
     changed.push_back({Right.min, Right.max + 4.f});
-    Damage damage;
+    Damage damage{0, 0};
     damage.Compare(Setting, before.Polygons());
     damage.Compare(Setting, after.Polygons());
     ASSERT_FALSE(damage.IsWhole());

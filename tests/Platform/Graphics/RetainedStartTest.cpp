@@ -4,6 +4,7 @@
 
 #include "Platform/Window/OffscreenSurface.h"
 #include "support/EngineTest.h"
+#include "support/RectangleFrame.h"
 
 using namespace engine;
 using namespace engine::detail;
@@ -14,25 +15,9 @@ constexpr glm::ivec2 Viewport{844, 390};
 constexpr Material Textured{.texture = 1};
 constexpr Material Plain{};
 
-/// Triangles in the order of drawing, with their runs.
-struct Frame {
-    void Add(const Rect& pixels, const Material& material, glm::u8vec4 color = glm::u8vec4(255)) {
-        const auto corner = [&](Vec2 point) { return Vertex{Vec3(point, 1), point / Vec2(Viewport), color}; };
-        const Vertex a = corner(pixels.min);
-        const Vertex b = corner({pixels.max.x, pixels.min.y});
-        const Vertex c = corner(pixels.max);
-        const Vertex d = corner({pixels.min.x, pixels.max.y});
-        vertices.insert(vertices.end(), {a, b, c, a, c, d});
-        if (runs.empty() || runs.back().material != material) {
-            runs.push_back({material, 0});
-        }
-        runs.back().vertexCount += 6;
-    }
-
-    RetainedStart::Polygons Polygons() const { return {vertices, runs}; }
-
-    std::vector<Vertex> vertices;
-    std::vector<Run> runs;
+/// The texture is stretched over the view.
+struct Frame : RectangleFrame {
+    Frame() : RectangleFrame(Vec2(Viewport)) {}
 };
 
 const Rect Whole{{0, 0}, Vec2(Viewport)};
