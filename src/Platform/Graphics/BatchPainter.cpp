@@ -219,9 +219,18 @@ void BatchPainter::DrawGlyphs(const ShapedText& text, Vec2 topLeft, ImageStore::
 }
 
 /// Reaches a texel into the transparent margin, so that filtering smooths the edge at any angle.
-void BatchPainter::EmitSmooth(const TextureRegion& region, const Rect& rect, const Brush& brush) {
+void BatchPainter::EmitSmooth(const TextureRegion& region, const Rect& rect, Brush brush) {
     const Vec2 texels = region.size;
     const Vec2 texel = rect.Size() / texels;
+    // A texel in from the edge, filtering reads opaque texels only. Where that covers the whole view, each pixel
+    // comes out the same without blending, and what was drawn before is hidden: a software rasteriser then neither
+    // reads the pixels beneath nor fills what lay under them.
+    const Rect& view = _clips.front();
+    if (region.opaque && brush.color.a == UINT8_MAX && brush.fill.amount >= 1 && _clips.back() == view &&
+        Covers({rect.min + texel, rect.max - texel}, view)) {
+        brush.material.blended = false;
+        _batch.DiscardHidden();
+    }
     Emit({{rect.min - texel, rect.max + texel}, {region.Uv(Vec2(-1)), region.Uv(texels + 1.f)}}, brush);
 }
 
@@ -278,6 +287,37 @@ void BatchPainter::EmitClipped(Polygon polygon, const Brush& brush) {
         vertices[count++] = {Project(corner.point), corner.uv, brush.color};
     }
     _batch.Add({vertices.data(), count}, brush.material);
+}
+
+bool BatchPainter::Covers(const Rect& local, const Rect& pixels) const {
+    if (local.IsEmpty()) {
+        return false;
+    }
+    std::array<Vec2, 4> corners;
+    const std::array<Vec2, 4> localCorners{local.min, Vec2(local.max.x, local.min.y), local.max,
+                                           Vec2(local.min.x, local.max.y)};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 projected = Project(localCorners[i]);
+        if (!(projected.z > NearestDepth)) {
+            return false;
+        }
+        corners[i] = Vec2(projected) / projected.z;
+    }
+    // Convex, so it holds the rectangle when it holds its corners: each on the same side of every edge.
+    float side = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
+        for (const Vec2 point :
+             {pixels.min, pixels.max, Vec2(pixels.min.x, pixels.max.y), Vec2(pixels.max.x, pixels.min.y)}) {
+            const Vec2 towards = point - corners[i];
+            const float cross = edge.x * towards.y - edge.y * towards.x;
+            if (cross == 0 || (side != 0 && (cross > 0) != (side > 0))) {
+                return false;
+            }
+            side = cross;
+        }
+    }
+    return true;
 }
 
 Footprint BatchPainter::FootprintOf(const Rect& rect) const {

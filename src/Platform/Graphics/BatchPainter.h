@@ -39,12 +39,14 @@ private:
     void DrawSliced(Picture& picture, const Insets& borders, const Rect& rect, Brush brush);
     void DrawGlyphs(const ShapedText& text, Vec2 topLeft, ImageStore::TypeSize type, Color color, bool asShadow);
 
-    void EmitSmooth(const TextureRegion& region, const Rect& rect, const Brush& brush);
+    void EmitSmooth(const TextureRegion& region, const Rect& rect, Brush brush);
     void EmitUpright(const Rect& rect, const Rect& uv, bool opaque, bool exact, Brush brush);
     void Emit(const Polygon& polygon, const Brush& brush);
     void EmitClipped(Polygon polygon, const Brush& brush);
 
     Vec3 Project(Vec2 local) const { return _toPixels * Vec3(local, 1); }
+    /// Whether the rectangle of the current space, as projected, holds all of a rectangle of pixels.
+    bool Covers(const Rect& local, const Rect& pixels) const;
     Footprint FootprintOf(const Rect& rect) const;
     bool IsOutOfSight(const Rect& rect) const;
     // These three hold for an upright transform only.

@@ -239,6 +239,27 @@ TEST_F(RendererTest, EdgesAreSharpWhenUprightAndSmoothWhenTurned) {
     EXPECT_GT(greys(), 200);
 }
 
+TEST_F(RendererTest, ATurnedOpaquePictureHidesWhatLiesUnderItOnlyWhereItCoversTheView) {
+    Spawn<SpriteRenderer>(Square(Red), 0).GetNode().SetPosition({-3, 0, 0});
+    auto& over = Spawn<SpriteRenderer>(Square(Blue), Vec2(2), 1);
+    over.GetNode().SetLocalEuler({30, 20, 10});
+    const Vec2 under = camera.WorldToScreen({-3, 0, 0});
+    const Vec2 centre = camera.WorldToScreen({0, 0, 0});
+    const auto smoothed = [&] {
+        return Count({centre - 200.f, centre + 200.f}, [](uint32_t rgb) { return rgb != Blue && rgb != Black; });
+    };
+    Shoot();
+    EXPECT_EQ(At(under), Red);
+    EXPECT_EQ(At(centre), Blue);
+    EXPECT_GT(smoothed(), 20) << "the turned edges are blended with what lies under them";
+
+    // Everything that shows is the picture's inside.
+    over.GetNode().SetLocalScale(Vec3(40));
+    Shoot();
+    EXPECT_EQ(At(under), Blue);
+    EXPECT_EQ(Count({-Screen::Size() / 2.f, Screen::Size() / 2.f}, [](uint32_t rgb) { return rgb != Blue; }), 0);
+}
+
 TEST_F(RendererTest, TextTakesItsColourAndEmojiKeepTheirs) {
     Box({-200, 0}, {200, 200}).Add<Label>(Text::Literal("H"), TextStyle{.size = 120}, Color::Hex(Blue));
     Box({200, 0}, {200, 200}).Add<Label>(Text::Literal("🍅"), TextStyle{.size = 120}, Color::Hex(Blue));
