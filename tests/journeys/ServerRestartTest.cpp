@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "Corvane/Model/Me.h"
@@ -34,11 +35,14 @@ std::vector<int> Sorted(std::vector<int> cards) {
     return cards;
 }
 
-/// The server program, killed under the running game and started again on its data folder.
+/// The server program, killed under the running game and started again on its data folder. It deals from the
+/// journey's seed, so that every run plays the same hand: from some deals the house ends the hand in its first turn,
+/// and the table that comes back then opens a new one.
 class ServerRestartTest : public TableJourney {
 protected:
     ServerRestartTest()
-        : server(std::make_shared<ServerProgramInStep>(options.dataDirectory.parent_path() / "server")) {
+        : server(std::make_shared<ServerProgramInStep>(options.dataDirectory.parent_path() / "server",
+                                                       std::vector{fmt::format("--seed={}", *options.seed)})) {
         options.api = server->ApiUrl();
         setup.remote = server;
     }
@@ -104,6 +108,8 @@ TEST_F(ServerRestartTest, AKilledServerStartedAgainFindsTheGameWhereItWas) {
     PlayATurn();
     // On the player's turn the house cannot move, so the table stays as it was left.
     WaitForTurn();
+    // A hand whose first move is still to come is announced again after the restart, as it should be.
+    ASSERT_FALSE(Manager().IsHandOpening()) << "The deal ended the hand before the restart";
     const Sight before = Now();
     Restart();
     bool sawStart = false;
