@@ -38,6 +38,15 @@ void main() {
     pixel = texture(sheet, uv) * color;
 })";
 
+/// Copies texel for pixel, where sampling at interpolated coordinates might now and then take a neighbour.
+constexpr const char* CopyShader = R"(#version 330 core
+uniform sampler2D sheet;
+uniform ivec2 corner;
+out vec4 pixel;
+void main() {
+    pixel = texelFetch(sheet, ivec2(gl_FragCoord.xy) - corner, 0);
+})";
+
 constexpr const char* PlainShader = R"(#version 330 core
 flat in vec4 color;
 out vec4 pixel;
@@ -83,12 +92,18 @@ void DescribeVertices() {
 Batch::Batch()
     : _texturedProgram(Link(TexturedShader)),
       _plainProgram(Link(PlainShader)),
+      _copyProgram(Link(CopyShader)),
       _retained(ReservedVertices, ReservedRuns),
       _damage(ReservedVertices / 3, ReservedRuns) {
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
     glGenBuffers(1, &_buffer);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    DescribeVertices();
+    glGenVertexArrays(1, &_keptArray);
+    glBindVertexArray(_keptArray);
+    glGenBuffers(1, &_keptBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _keptBuffer);
     DescribeVertices();
 
     glGenSamplers(1, &_unfilteredSampler);
@@ -104,8 +119,11 @@ Batch::Batch()
 
 Batch::~Batch() {
     glDeleteSamplers(1, &_unfilteredSampler);
+    glDeleteBuffers(1, &_keptBuffer);
+    glDeleteVertexArrays(1, &_keptArray);
     glDeleteBuffers(1, &_buffer);
     glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteProgram(_copyProgram);
     glDeleteProgram(_plainProgram);
     glDeleteProgram(_texturedProgram);
 }
@@ -194,7 +212,14 @@ void Batch::Present() {
     if (_canvas.Framebuffer() == 0 || _inPlace) {
         return;
     }
-    CopyPixels(_canvas.Framebuffer(), {{0, 0}, _canvas.Size()}, {0, 0});
+    // A blit of the same size is a plain copy of memory for a software rasteriser, where a drawn quad would fetch
+    // each texel in the fragment stage. Only here, where the frame is finished anyway: within a frame, a blit makes
+    // the rasteriser finish all it has queued first.
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _canvas.Framebuffer());
+    const glm::ivec2 size = _canvas.Size();
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _target);
 }
 
 /// Into a framebuffer of the same kind as the frames' own: the rasteriser lays out the window's pixels from the other
@@ -242,7 +267,7 @@ void Batch::DrawWhole(bool remember) {
     ScissorViewport();
     const size_t restored = _retained.Covered(setting, polygons);
     if (restored > 0) {
-        DrawKept({{0, 0}, _viewport});
+        DrawKept();
     } else {
         ClearBackground();
     }
@@ -273,7 +298,7 @@ void Batch::DrawDamage() {
         const glm::ivec2 size = box.max - box.min;
         glScissor(corner.x + box.min.x, corner.y + box.min.y, size.x, size.y);
         if (restored > 0) {
-            DrawKept(box);
+            DrawKept();
         } else {
             ClearBackground();
         }
@@ -290,7 +315,7 @@ void Batch::DrawDamage() {
 void Batch::Prepare() {
     const glm::ivec2 corner = (_window - _viewport) / 2;
     glViewport(corner.x, corner.y, _viewport.x, _viewport.y);
-    for (const GLuint program : {_texturedProgram, _plainProgram}) {
+    for (const GLuint program : {_texturedProgram, _plainProgram, _copyProgram}) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "viewport"), float(_viewport.x), float(_viewport.y));
     }
@@ -323,28 +348,30 @@ RetainedStart::Setting Batch::Setting() const {
     return {_window, _viewport, _background, _backgroundHidden};
 }
 
-void Batch::DrawKept(const Damage::Box& box) {
-    CopyPixels(_retained.Framebuffer(), box, (_window - _viewport) / 2);
+void Batch::DrawKept() {
+    DrawCopy(_retained.Texture(), _viewport, (_window - _viewport) / 2);
     ++_drawCalls;
 }
 
-/// A blit of the same size outside the scissor is a plain copy of memory for a software rasteriser, where a drawn
-/// quad would fetch each texel in the fragment stage.
-void Batch::CopyPixels(unsigned source, const Damage::Box& box, glm::ivec2 corner) {
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    const glm::ivec2 min = box.min + corner;
-    const glm::ivec2 max = box.max + corner;
-    glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    // Reading goes on from where the frame is drawn.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
-    if (scissored) {
-        glEnable(GL_SCISSOR_TEST);
-    }
+void Batch::DrawCopy(unsigned texture, glm::ivec2 pixels, glm::ivec2 corner) {
+    const Vec2 size(pixels);
+    const glm::u8vec4 white(UINT8_MAX);
+    const std::array<Vertex, 6> quad{Vertex{{0, 0, 1}, {0, 0}, white}, {{size.x, 0, 1}, {1, 0}, white},
+                                     {{size, 1}, {1, 1}, white},       {{0, 0, 1}, {0, 0}, white},
+                                     {{size, 1}, {1, 1}, white},       {{0, size.y, 1}, {0, 1}, white}};
+    glBindVertexArray(_keptArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _keptBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
+    glUseProgram(_copyProgram);
+    glUniform2f(glGetUniformLocation(_copyProgram, "viewport"), size.x, size.y);
+    glUniform2i(glGetUniformLocation(_copyProgram, "corner"), corner.x, corner.y);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    // Without mipmaps the texture is complete only with a filter that needs none.
+    glBindSampler(0, _unfilteredSampler);
+    glDisable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, 0, quad.size());
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
 }
 
 void Batch::DrawRuns(std::span<const Run> runs, size_t start, size_t end) {

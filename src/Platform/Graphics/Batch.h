@@ -63,10 +63,11 @@ private:
     void ClearLetterbox();
     /// Within the scissor's rectangle, if any.
     void ClearBackground();
-    /// Fills the box of the viewport with the kept pixels.
-    void DrawKept(const Damage::Box& box);
-    /// Copies the box of the source framebuffer's pixels onto the bound one's, `corner` further up and right.
-    static void CopyPixels(unsigned source, const Damage::Box& box, glm::ivec2 corner);
+    /// Fills the viewport with the kept pixels.
+    void DrawKept();
+    /// Copies a texture of `size` pixels onto as many of the bound framebuffer's, from `corner` on, in one opaque
+    /// quad within the current viewport.
+    void DrawCopy(unsigned texture, glm::ivec2 size, glm::ivec2 corner);
     void Use(const Material& material) const;
     RetainedStart::Setting Setting() const;
     /// Draws the vertices from `start` to `end`.
@@ -75,8 +76,12 @@ private:
 
     unsigned _texturedProgram = 0;
     unsigned _plainProgram = 0;
+    unsigned _copyProgram = 0;
     unsigned _vertexArray = 0;
     unsigned _buffer = 0;
+    /// For the kept pixels.
+    unsigned _keptArray = 0;
+    unsigned _keptBuffer = 0;
     unsigned _unfilteredSampler = 0;
     /// The kept picture, as large as the window.
     PictureBuffer _canvas;

@@ -33,8 +33,8 @@ public:
 
     /// How many of the frame's vertices the kept pixels show, when the frame begins with them; otherwise 0.
     size_t Covered(const Setting& setting, Polygons frame) const;
-    /// Holds the kept pixels, one for each pixel of the viewport.
-    unsigned Framebuffer() const { return _pixels.Framebuffer(); }
+    /// Holds the kept pixels, one texel for each pixel of the viewport.
+    unsigned Texture() const { return _pixels.Texture(); }
     /// Where the frame's vertices that are worth keeping end, when they go beyond the `drawn` ones: what the last
     /// frame began with too. Until `Keep`, nothing else is drawn.
     size_t WorthKeeping(const Setting& setting, Polygons frame, size_t drawn) const;
