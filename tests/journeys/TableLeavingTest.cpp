@@ -8,6 +8,22 @@ namespace {
 
 class TableLeavingTest : public TableJourney {
 protected:
+    /// Presses Play Now, and cuts the line as soon as the lobby hears of its table; the table scene comes up unreached.
+    void LoseTheLineAsTheLobbyHearsOfItsTable() {
+        SignIn();
+        bool seated = false;
+        Server().SetOutgoingHook([&](int, Dynamic& message) {
+            seated = seated || message.ContainsKey("table");
+            return true;
+        });
+        Tap("PlayNowButton");
+        WaitUntil("the lobby hears of its table", [&] { return seated; });
+        Server().SetReachable(false);
+        Server().Drop(PlayerId());
+        WaitForScene("TableScene");
+        Server().SetOutgoingHook({});
+    }
+
     /// The opponent has gone: the table is cleared and waits for another, who comes and plays.
     void ExpectTableWaitsAndFillsAgain() {
         WaitForText("Your opponent left the table", 2);
@@ -86,18 +102,8 @@ TEST_F(TableLeavingTest, LeavingBetweenMatchesAsksNothingAndJoinsTheLobbyOnce) {
 }
 
 TEST_F(TableLeavingTest, ASeatGivenUpBeforeTheTableFirstShowsLeadsBackToTheLobby) {
-    SignIn();
-    bool seated = false;
-    Server().SetOutgoingHook([&](int, Dynamic& message) {
-        seated = seated || message.ContainsKey("table");
-        return true;
-    });
-    Tap("PlayNowButton");
-    WaitUntil("the lobby hears of its table", [&] { return seated; });
     // The line fails before the table scene hears anything, and stays down until the server gives the seat up.
-    Server().SetReachable(false);
-    Server().Drop(PlayerId());
-    WaitForScene("TableScene");
+    LoseTheLineAsTheLobbyHearsOfItsTable();
     Step(90);
     Server().SetReachable(true);
     Tap("ReconnectButton");
@@ -107,17 +113,7 @@ TEST_F(TableLeavingTest, ASeatGivenUpBeforeTheTableFirstShowsLeadsBackToTheLobby
 }
 
 TEST_F(TableLeavingTest, ATableLostUnseenBehindTheCurtainIsAskedForAgainOnReconnecting) {
-    SignIn();
-    bool seated = false;
-    Server().SetOutgoingHook([&](int, Dynamic& message) {
-        seated = seated || message.ContainsKey("table");
-        return true;
-    });
-    Tap("PlayNowButton");
-    WaitUntil("the lobby hears of its table", [&] { return seated; });
-    Server().SetReachable(false);
-    Server().Drop(PlayerId());
-    WaitForScene("TableScene");
+    LoseTheLineAsTheLobbyHearsOfItsTable();
     // Back on the line, the table and the word that the seat was given up are both lost on the way.
     Server().SetOutgoingHook([](int, Dynamic& message) {
         return !message.ContainsKey("table") && message.ToInt("c") != GameNetwork::Error;
