@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,8 +21,17 @@ std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
 std::function<void()> wakeUp;
 bool frameRequested = true;
+/// Real seconds that the youngest motion asking for this frame has lasted.
+std::optional<double> motionAge;
 /// In real time.
 double frameDue = std::numeric_limits<double>::infinity();
+/// The real time of the last frame that changed the picture; unknown until whoever draws says.
+std::optional<double> pictureChanged;
+
+/// In seconds. A picture that stayed the same for less is still moving, as when a slow tween crosses pixels.
+constexpr double ShortestStill = 0.066;
+/// In seconds: as often as the window looks at a resting game anyway.
+constexpr double LongestPace = 0.1;
 
 std::vector<std::function<void()>> TakePosted() {
     const std::lock_guard lock(postedMutex);
@@ -30,6 +40,16 @@ std::vector<std::function<void()>> TakePosted() {
 
 void Run(Phase phase) {
     Isolate("The frame", On(phase));
+}
+
+/// Real seconds from the frame that ran last to the next one that motion needs. The longer the picture has stayed
+/// the same, the farther off its next change is likely to be, and the later a change that comes sooner is seen.
+double MotionPace() {
+    if (!motionAge) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const double still = std::min(pictureChanged ? Time::Real() - *pictureChanged : 0, *motionAge);
+    return still < ShortestStill ? 0 : std::min(still / 2, LongestPace);
 }
 
 } // namespace
@@ -41,6 +61,7 @@ Event<>& On(Phase phase) {
 
 void Step(double seconds) {
     frameRequested = false;
+    motionAge.reset();
     frameDue = std::numeric_limits<double>::infinity();
     Time::BeginFrame(seconds);
     for (const auto& work : TakePosted()) {
@@ -81,6 +102,19 @@ void RequestFrame() {
     frameRequested = true;
 }
 
+void RequestMotion(double movingFor) {
+    motionAge = std::min(motionAge.value_or(movingFor), movingFor);
+}
+
+void PictureDrawn(bool changed) {
+    if (changed || !pictureChanged) {
+        pictureChanged = Time::Real();
+    }
+    if (changed) {
+        RequestFrame();
+    }
+}
+
 void RequestFrameIn(double seconds) {
     frameDue = std::min(frameDue, Time::Real() + std::max(seconds, 0.0));
 }
@@ -94,7 +128,7 @@ bool FrameRequested() {
 }
 
 double SecondsUntilDue() {
-    return std::min(detail::SecondsUntilDue(), std::max(frameDue - Time::Real(), 0.0));
+    return std::min({detail::SecondsUntilDue(), std::max(frameDue - Time::Real(), 0.0), MotionPace()});
 }
 
 void Shutdown() {
@@ -104,6 +138,8 @@ void Shutdown() {
     TakePosted();
     Time::Reset();
     frameRequested = true;
+    motionAge.reset();
+    pictureChanged.reset();
 }
 
 void ReportFailure(std::string_view where) {

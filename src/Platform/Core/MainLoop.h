@@ -34,6 +34,14 @@ void SetWakeUp(std::function<void()> wakeUp);
 void RequestFrame();
 /// Asks for a frame in so many seconds of real time, for something that waits to move.
 void RequestFrameIn(double seconds);
+/// Asks for the next frame for something whose every frame may change the picture, but need not: a tween, whose
+/// writes may round to what is shown already. While the frames that it gets change nothing on screen, they come less
+/// often: once the picture has stayed the same for `s` seconds, and the youngest motion has lasted as long, in
+/// `s` / 2, and at least ten times a second. `movingFor` is in real seconds.
+void RequestMotion(double movingFor);
+/// Told by whoever draws, after each frame: whether the picture changed. A change asks for the next frame, as what
+/// changed may go on changing, as something that a component moves in each frame.
+void PictureDrawn(bool changed);
 /// Whether the frame that ran last, or anything since, asked for the next one: also when work is posted or a wait
 /// counts frames.
 bool FrameRequested();

@@ -77,10 +77,7 @@ struct Renderer::State {
         painter.Begin(ViewportPixels(), Mat4(1));
         MainLoop::Isolate("drawing the interface", [&] { Canvas::PaintAll(painter); });
         const bool changed = batch.End();
-        if (changed) {
-            // What changed may go on changing, as something that a component moves in each frame.
-            MainLoop::RequestFrame();
-        }
+        MainLoop::PictureDrawn(changed);
         return changed;
     }
 

@@ -66,19 +66,19 @@ void Timeline::StepAll() {
 }
 
 /// A timeline that only waits, in a delay or between the parts of a sequence, needs no frame until its next event.
+/// One that moves asks for frames as motion, which the main loop grants less often while the picture stays the
+/// same; its next event, where callbacks fire and the end is written, still comes on time.
 void Timeline::RequestFrames() {
     for (const auto& timeline : roots) {
-        if (timeline->_nested) {
+        const double scale = timeline->_unscaledTime ? 1.0 : Time::Scale();
+        if (timeline->_nested || scale <= 0) {
             continue;
         }
-        if (timeline->Moves()) {
-            MainLoop::RequestFrame();
-            return;
+        const double realPerOwn = 1 / timeline->_timeScale / scale;
+        if (const auto moving = timeline->MovingFor()) {
+            MainLoop::RequestMotion(*moving * realPerOwn);
         }
-        const double scale = timeline->_unscaledTime ? 1.0 : Time::Scale();
-        if (scale > 0) {
-            MainLoop::RequestFrameIn((timeline->NextEvent() - timeline->Elapsed()) / timeline->_timeScale / scale);
-        }
+        MainLoop::RequestFrameIn((timeline->NextEvent() - timeline->Elapsed()) * realPerOwn);
     }
 }
 
@@ -222,10 +222,13 @@ TweenTimeline::TweenTimeline(Owner target, const TweenSettings& settings)
     }
 }
 
-bool TweenTimeline::Moves() const {
+std::optional<double> TweenTimeline::MovingFor() const {
     const auto point = Now();
     const bool changes = onUpdate || (write && !(from && *from == to));
-    return IsPlaying() && changes && point && point->time < _duration - SameMoment;
+    if (IsPlaying() && changes && point && point->time < _duration - SameMoment) {
+        return point->time;
+    }
+    return std::nullopt;
 }
 
 void TweenTimeline::StopTweensOf(const Owner& target) {
@@ -304,8 +307,15 @@ void SequenceTimeline::OnChildResized() {
     Resized();
 }
 
-bool SequenceTimeline::Moves() const {
-    return IsPlaying() && std::ranges::any_of(_entries, [](const Entry& entry) { return entry.child->Moves(); });
+std::optional<double> SequenceTimeline::MovingFor() const {
+    std::optional<double> youngest;
+    for (size_t i = 0; i < _entries.size() && IsPlaying(); ++i) {
+        const Timeline& child = *_entries[i].child;
+        if (const auto moving = child.MovingFor()) {
+            youngest = std::min(youngest.value_or(Never), *moving / child._timeScale);
+        }
+    }
+    return youngest;
 }
 
 void SequenceTimeline::StopTweensOf(const Owner& target) {

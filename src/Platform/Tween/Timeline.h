@@ -22,8 +22,9 @@ public:
     static std::vector<std::shared_ptr<Timeline>> Playing();
 
     bool IsAlive() const;
-    /// Whether it writes a changing value in each frame now, rather than waiting for its next event.
-    virtual bool Moves() const = 0;
+    /// How long, on its own clock, it has been writing a changing value in each frame; nothing while it waits for
+    /// its next event instead.
+    virtual std::optional<double> MovingFor() const = 0;
     double Length() const;
     /// The length on the parent's clock.
     double Duration() const { return Length() / _timeScale; }
@@ -100,7 +101,7 @@ public:
     TweenTimeline(Owner target, const TweenSettings& settings);
 
     void StopTweensOf(const Owner& target) override;
-    bool Moves() const override;
+    std::optional<double> MovingFor() const override;
 
     std::optional<Channels> from;
     Channels to{0};
@@ -131,7 +132,7 @@ public:
     double LastStart() const { return _lastStart; }
     double CycleLength() const override { return _length; }
     void StopTweensOf(const Owner& target) override;
-    bool Moves() const override;
+    std::optional<double> MovingFor() const override;
 
 private:
     struct Entry {

@@ -101,6 +101,57 @@ TEST_F(MainLoopTest, AHeldValueAndAnEffectBetweenBurstsWantNoFrameUntilTheirNext
     EXPECT_EQ(effect.ParticleCount(), 3);
 }
 
+TEST_F(MainLoopTest, MotionThatChangesNothingOnScreenIsSteppedLessOftenYetEndsAndWakesOnTime) {
+    Settle();
+    // Like a countdown whose label changes once a second.
+    const double start = Time::Real();
+    double endedAt = 0;
+    Tween::Value(nullptr, 3.0, 0.0, {.duration = 3}, [](double) {}).OnComplete([&endedAt] { endedAt = Time::Real(); });
+    double wokenAt = 0;
+    const auto sleeper = [](double& at) -> Task<> {
+        co_await Delay(0.567);
+        at = Time::Real();
+    };
+    Task<> task = sleeper(wokenAt);
+    // As the window does: at the frame rate when asked, else when something comes due.
+    int frames = 0;
+    const auto frame = [&frames](bool changed) {
+        MainLoop::Step(MainLoop::FrameRequested() ? 1.0 / 60 : MainLoop::SecondsUntilDue());
+        MainLoop::PictureDrawn(changed);
+        ++frames;
+    };
+
+    frame(true);
+    EXPECT_TRUE(MainLoop::FrameRequested()) << "what changed may go on changing";
+    for (int i = 0; i < 3; ++i) {
+        frame(false);
+        EXPECT_TRUE(MainLoop::FrameRequested()) << "a slow move crosses pixels only now and then";
+    }
+    frame(false);
+    EXPECT_FALSE(MainLoop::FrameRequested());
+    EXPECT_NEAR(MainLoop::SecondsUntilDue(), 2.0 / 60, 1e-6) << "half of the time that the picture stayed";
+    while (Time::Real() < start + 1) {
+        frame(false);
+    }
+    EXPECT_NEAR(MainLoop::SecondsUntilDue(), 0.1, 1e-6) << "at least ten times a second";
+    EXPECT_NEAR(wokenAt, start + 0.567, 1e-6) << "a wait in time is not paced";
+    EXPECT_LT(frames, 30) << "rather than 60";
+    const Tween young = Tween::Value(nullptr, 0.0, 1.0, {.duration = 0.5f}, [](double) {});
+    frame(false);
+    frame(false);
+    EXPECT_TRUE(MainLoop::FrameRequested()) << "a motion that has just begun gets every frame at first";
+    young.Stop();
+
+    frame(true);
+    EXPECT_TRUE(MainLoop::FrameRequested()) << "a change brings back every frame";
+    while (endedAt == 0) {
+        frame(false);
+    }
+    EXPECT_NEAR(endedAt, start + 3, 1e-6) << "the end is written and called back on time";
+    EXPECT_FALSE(MainLoop::FrameRequested());
+    EXPECT_EQ(MainLoop::SecondsUntilDue(), Never);
+}
+
 TEST_F(MainLoopTest, PostingFromAnyThreadWakesWhoeverRests) {
     int wakeUps = 0;
     MainLoop::SetWakeUp([&wakeUps] { ++wakeUps; });
