@@ -315,11 +315,14 @@ void TextInput::OnLateFrame() {
         Blur();
     }
     KeepCaretInView();
-    const bool lit = std::fmod(Time::Real() - _blinkStart, BlinkPeriod) < BlinkPeriod / 2;
+    const double sinceBlinkStart = Time::Real() - _blinkStart;
+    const bool lit = std::fmod(sinceBlinkStart, BlinkPeriod) < BlinkPeriod / 2;
     caret->GetNode().SetActive(IsFocused() && _caret == _anchor && lit);
     if (IsFocused()) {
-        // The caret blinks.
-        MainLoop::RequestFrame();
+        // Until the caret turns on or off, only input changes the field, and input wakes the loop by itself. The
+        // frame comes a moment after the turn, so that it never lands a rounding error before.
+        constexpr double Margin = 1e-3;
+        MainLoop::RequestFrameIn(BlinkPeriod / 2 - std::fmod(sinceBlinkStart, BlinkPeriod / 2) + Margin);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "Platform/Core/MainLoop.h"
+
 #include "support/InterfaceTest.h"
 
 using namespace engine;
@@ -52,6 +54,18 @@ TEST_F(TextInputTest, EditsWholeCharacters) {
         Type(words);
         EXPECT_EQ(input.String(), expected);
         EXPECT_EQ(input.label->String(), expected);
+    }
+}
+
+TEST_F(TextInputTest, AFocusedFieldIsWokenOnlyWhenItsCaretTurnsOnOrOff) {
+    Frames(2);
+    ASSERT_TRUE(input.IsFocused());
+    for (const bool lit : {true, false, true}) {
+        EXPECT_EQ(input.caret->GetNode().ActiveSelf(), lit);
+        EXPECT_FALSE(MainLoop::FrameRequested());
+        const double due = MainLoop::SecondsUntilDue();
+        EXPECT_GT(due, 0.4);
+        MainLoop::Step(due);
     }
 }
 
