@@ -10,6 +10,8 @@ constexpr DailyBonusCoinAnimation::Pose Squashed{145.7f, 80.5f};
 constexpr DailyBonusCoinAnimation::Pose Aloft{158.7f, 95.5f};
 constexpr float SquashDuration = 0.5f;
 constexpr float HopDuration = 0.35f;
+/// The sparkle follows the landing a moment later, which is part of each hop's length.
+constexpr float SparkleDelay = 0.001f;
 
 } // namespace
 
@@ -20,10 +22,10 @@ void DailyBonusCoinAnimation::PlayAnimation() {
                     .Chain(Move(Rest, Squashed, SquashDuration))
                     .Chain(Move(Rest, Aloft, HopDuration))
                     .Chain(Move(Aloft, Rest, HopDuration))
-                    .ChainCallback([this] {
+                    .Chain(Tween::Delay(this, SparkleDelay, [this] {
                         particle->GetNode().SetActive(true);
                         particle->Play();
-                    });
+                    }));
 }
 
 Tween DailyBonusCoinAnimation::Move(Pose from, Pose to, float duration) {
