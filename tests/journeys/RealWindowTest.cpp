@@ -37,7 +37,7 @@ protected:
 
         display.emplace(options.dataDirectory / "display.log");
         const auto program = Files::ProgramDirectory() / "gin-rummy";
-        const std::string size = fmt::format("{}x{}", Size.x, Size.y);
+        const std::string size = fmt::format("{}x{}", windowSize.x, windowSize.y);
         display->Start({program.string(), "--debug", "--scene", "showcase", "--size", size, "--data-dir",
                         (options.dataDirectory / "window").string()},
                        options.dataDirectory / "window.log");
@@ -119,8 +119,16 @@ protected:
                << " and " << (options.dataDirectory / "window.log");
     }
 
+    /// The window's size at the start; the driver draws at `Size` throughout.
+    glm::ivec2 windowSize = Size;
     std::optional<VirtualDisplay> display;
     unsigned long window = 0;
+};
+
+/// The window starts larger than the driver's picture, and of its shape, so that the two agree once it has shrunk.
+class ResizedWindowTest : public RealWindowTest {
+protected:
+    ResizedWindowTest() { windowSize = {1440, 810}; }
 };
 
 TEST_F(RealWindowTest, XdotoolWorksTheKitsDialogInARealWindow) {
@@ -174,6 +182,11 @@ TEST_F(RealWindowTest, TheWindowRefusesToShrinkBelowWhereItsTextCanBeRead) {
     } while (size != Window::SmallestSize && Clock::now() < deadline);
     EXPECT_EQ(size.x, Window::SmallestSize.x);
     EXPECT_EQ(size.y, Window::SmallestSize.y);
+}
+
+TEST_F(ResizedWindowTest, AWindowMadeSmallerShowsTheWholePictureAtItsNewSize) {
+    display->Xdotool(fmt::format("windowsize {} {} {}", window, Size.x, Size.y));
+    WaitForWindow("the table at the new size", {{0, 0}, Vec2(Size)});
 }
 
 } // namespace

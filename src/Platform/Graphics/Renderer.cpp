@@ -198,6 +198,8 @@ Sprite Renderer::BlurredSnapshot() {
     }
     current->_state->DrawScenes(false);
     current->_state->batch.Present();
+    // What changed since the last frame is drawn now but not shown, and the next frame would find nothing new.
+    current->ShowAgain();
     return Sprite::FromBitmap("BlurredSnapshot", Blurred(ReadPixels(ViewportPixels())));
 }
 

@@ -119,12 +119,23 @@ struct Window::State {
     void HandleWindowEvent(int kind) {
         if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
             KeepSmallestSize();
+            TakeNewSize();
             const glm::ivec2 pixels = MeasurePixels();
             Screen::Resize(pixels.x, pixels.y);
         } else if (kind == SDL_WINDOWEVENT_EXPOSED) {
             renderer.ShowAgain();
         } else if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST) {
             Application::NotifyFocus(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
+    }
+
+    /// The driver finds out that the window's size changed only when it swaps the buffers, so a back buffer that is
+    /// shown in parts would keep its old size and lie off the window. It is swapped once here, with the picture that
+    /// the window shows already, and the next frame is drawn and shown whole.
+    void TakeNewSize() {
+        if (subBufferCopy.IsAvailable()) {
+            SDL_GL_SwapWindow(window.Handle());
+            renderer.ShowAgain();
         }
     }
 

@@ -366,4 +366,29 @@ TEST_F(RendererTest, ASnapshotIsBlurredAndNeedsADrawnFrame) {
     EXPECT_NEAR(At({0, 0}) & 0xff, 128, 30);
 }
 
+TEST_F(RendererTest, WhatASnapshotDrewIsShownByTheNextFrame) {
+    Node& box = Box({-200, 0}, {100, 100});
+    box.Add<Image>(Square(Red));
+    // Until the art has settled at its size, and a frame draws nothing new by itself.
+    for (int frame = 0; frame < 5; ++frame) {
+        Frames();
+        surface->Draw();
+    }
+    box.CenterAt(Anchor::Center, {200, 0}, {100, 100});
+    Frames();
+    ASSERT_TRUE(Renderer::BlurredSnapshot());
+
+    ASSERT_TRUE(surface->Draw()) << "the move is drawn but not shown";
+    const auto shown = [this](Vec2 screenPoint) {
+        const Vec2 pixel = Screen::ToPixels(screenPoint);
+        const glm::ivec2 fromBottom(pixel.x, Screen::WindowPixels().y - pixel.y);
+        return std::ranges::any_of(surface->Changed(), [&](const auto& drawn) {
+            return glm::all(glm::greaterThanEqual(fromBottom, drawn.min)) &&
+                   glm::all(glm::lessThan(fromBottom, drawn.max));
+        });
+    };
+    EXPECT_TRUE(shown({-200, 0})) << "where the box was";
+    EXPECT_TRUE(shown({200, 0})) << "where it is";
+}
+
 } // namespace

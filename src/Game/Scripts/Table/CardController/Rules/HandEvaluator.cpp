@@ -1,5 +1,8 @@
 #include "Game/Scripts/Table/CardController/Rules/HandEvaluator.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace Brindlewood {
 namespace {
 
@@ -98,13 +101,35 @@ struct Meld {
 /// At most one for each start and length.
 using Melds = FixedList<Meld, (LargestHand - ShortestMeld + 1) * (LargestHand - ShortestMeld + 2) / 2>;
 
+/// Whether two neighbours may stand together in a meld: a joker or anything other than a natural with either, two of
+/// one rank, or two of one suit a rank apart. In every meld each card and the next are such a pair. The flags are
+/// joined bit by bit rather than by branches, which the cards of a dealt hand would mostly mispredict.
+bool MayNeighbour(int left, int right) {
+    const auto flag = [](bool value) { return static_cast<int>(value); };
+    const int ranks = RankOf(left) - RankOf(right);
+    const int runs = flag(static_cast<unsigned>(ranks + 1) <= 2) & flag(SuitOf(left) == SuitOf(right));
+    return (flag(!IsNatural(left)) | flag(!IsNatural(right)) | flag(ranks == 0) | runs) != 0;
+}
+
+/// Bit i is set when the cards at i and i + 1 may neighbour in a meld.
+uint32_t Neighbours(std::span<const SeenCard> hand) {
+    uint32_t pairs = 0;
+    for (size_t i = 0; i + 1 < hand.size(); ++i) {
+        pairs |= uint32_t{MayNeighbour(hand[i].no, hand[i + 1].no)} << i;
+    }
+    return pairs;
+}
+
 /// Every slice that is a meld: from the last start to the first, and the shorter first at each. Each slice is scored
-/// once, as its start's group grows; a group that can no longer become a meld stops growing. Flattened, the group's
-/// steps compile into the one loop.
+/// once, as its start's group grows; a group that can no longer become a meld stops growing, and one whose first
+/// three cards are no such pairs does not start. Flattened, the group's steps compile into the one loop.
 [[gnu::flatten]] Melds FindMelds(std::span<const SeenCard> hand) {
     Melds melds;
     const int size = static_cast<int>(hand.size());
-    for (int start = size - ShortestMeld; start >= 0; --start) {
+    const uint32_t pairs = Neighbours(hand);
+    for (uint32_t starts = pairs & pairs >> 1 & ((uint32_t{1} << std::max(size - 2, 0)) - 1); starts != 0;) {
+        const int start = std::bit_width(starts) - 1;
+        starts &= ~(uint32_t{1} << start);
         GrowingGroup group;
         for (int end = start; end < size && group.CanStillMeld(); ++end) {
             group.Add(hand[end]);
@@ -152,11 +177,15 @@ int HandEvaluator::SetCheck(std::span<const SeenCard> group) {
 /// starts further right, unless it is longer.
 HandEvaluator::Pattern HandEvaluator::BestPattern(std::span<const SeenCard> hand) {
     const Melds melds = FindMelds(hand);
+    // Most hands as dealt hold no meld.
+    if (melds.IsEmpty()) {
+        return {};
+    }
     const int size = static_cast<int>(hand.size());
     std::array<std::array<Choice, LargestHand + 1>, MostMelds + 1> best;
     int chosenCount = 0;
     int chosenTotal = 0;
-    for (int count = 1; count <= MostMelds && !melds.IsEmpty(); ++count) {
+    for (int count = 1; count <= MostMelds; ++count) {
         best[count][size] = {};
         const Meld* meld = melds.begin();
         for (int start = size - 1; start >= 0; --start) {
