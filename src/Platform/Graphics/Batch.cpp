@@ -114,6 +114,9 @@ Batch::Batch()
 
     _vertices.reserve(ReservedVertices);
     _runs.reserve(ReservedRuns);
+    _selected.reserve(ReservedVertices);
+    _selectedRuns.reserve(ReservedRuns);
+    _selectedEnds.reserve(Damage::MostBoxes);
     _drawn.reserve(Damage::MostBoxes);
 }
 
@@ -190,9 +193,9 @@ bool Batch::End() {
     if (!_damage.IsWhole() && _damage.Boxes().empty()) {
         return false;
     }
-    Upload();
     UseCanvas();
     if (_damage.IsWhole()) {
+        Upload();
         DrawWhole(true);
     } else {
         DrawDamage();
@@ -239,10 +242,10 @@ bool Batch::RedrawWhole() {
     return true;
 }
 
-void Batch::Upload() {
+void Batch::Upload(std::span<const Vertex> vertices) {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STREAM_DRAW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -285,15 +288,19 @@ void Batch::DrawWhole(bool remember) {
     }
 }
 
-/// Each damaged rectangle is drawn again from the background up, with everything that reaches into it.
+/// Each damaged rectangle is drawn again from the background up, with the triangles that reach into it.
 void Batch::DrawDamage() {
     Prepare();
     const RetainedStart::Polygons polygons{_vertices, _runs};
     const size_t restored = _retained.Covered(Setting(), polygons);
+    SelectDamaged(restored);
+    Upload(_selected);
     const glm::ivec2 corner = (_window - _viewport) / 2;
     glEnable(GL_SCISSOR_TEST);
     int mostCalls = 0;
-    for (const Damage::Box& box : _damage.Boxes()) {
+    size_t start = 0;
+    for (size_t i = 0; i < _damage.Boxes().size(); ++i) {
+        const Damage::Box& box = _damage.Boxes()[i];
         _drawCalls = 0;
         const glm::ivec2 size = box.max - box.min;
         glScissor(corner.x + box.min.x, corner.y + box.min.y, size.x, size.y);
@@ -302,14 +309,25 @@ void Batch::DrawDamage() {
         } else {
             ClearBackground();
         }
-        // All of them, in the frame's own draw calls: the rasteriser's vertex stage may round otherwise for a call
-        // of other triangles, which filtering can turn into a step of colour.
-        Draw(restored, _vertices.size());
+        DrawRuns(_selectedRuns, start, _selectedEnds[i]);
+        start = _selectedEnds[i];
         mostCalls = std::max(mostCalls, _drawCalls);
     }
     _drawCalls = mostCalls;
     glDisable(GL_SCISSOR_TEST);
     _retained.Remember(polygons);
+}
+
+/// The triangles that miss a box leave its pixels as they are, so passing them over spares the vertex stage and
+/// the rasteriser's setup most of the frame. Runs that join across boxes are cut by the draws' ranges.
+void Batch::SelectDamaged(size_t restored) {
+    _selected.clear();
+    _selectedRuns.clear();
+    _selectedEnds.clear();
+    for (const Damage::Box& box : _damage.Boxes()) {
+        _damage.Select({_vertices, _runs}, restored, box, _selected, _selectedRuns);
+        _selectedEnds.push_back(_selected.size());
+    }
 }
 
 void Batch::Prepare() {

@@ -53,11 +53,13 @@ public:
     }
 
 private:
-    void Upload();
+    void Upload() { Upload(_vertices); }
+    void Upload(std::span<const Vertex> vertices);
     void UseCanvas();
     /// `remember`: for comparing with the next frame, and keeping its start.
     void DrawWhole(bool remember);
     void DrawDamage();
+    void SelectDamaged(size_t restored);
     void Prepare();
     void ScissorViewport() const;
     void ClearLetterbox();
@@ -99,6 +101,11 @@ private:
     bool _backgroundHidden = false;
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
+    /// Of a frame drawn in part: for each damaged box in turn, the triangles that reach into it.
+    std::vector<Vertex> _selected;
+    std::vector<Run> _selectedRuns;
+    /// Where each box's triangles end among the selected.
+    std::vector<size_t> _selectedEnds;
     int _drawCalls = 0;
     RetainedStart _retained;
     Damage _damage;

@@ -120,6 +120,26 @@ void Damage::Describe(RetainedStart::Polygons frame, glm::ivec2 viewport) {
     }
 }
 
+void Damage::Select(RetainedStart::Polygons frame, size_t from, const Box& box, std::vector<Vertex>& vertices,
+                    std::vector<Run>& runs) const {
+    size_t triangle = 0;
+    for (size_t start = 0; const Run& run : frame.runs) {
+        const size_t end = start + static_cast<size_t>(run.vertexCount);
+        for (size_t i = start; i + 2 < end; i += 3, ++triangle) {
+            if (i < from || (triangle < _old.size() && _old[triangle].box.Intersection(box).IsEmpty())) {
+                continue;
+            }
+            if (runs.empty() || runs.back().material != run.material) {
+                runs.push_back({run.material, 0});
+            }
+            const auto first = frame.vertices.begin() + static_cast<ptrdiff_t>(i);
+            vertices.insert(vertices.end(), first, first + 3);
+            runs.back().vertexCount += 3;
+        }
+        start = end;
+    }
+}
+
 /// Pairs equal triangles of the two frames in order, greedily; what stays unpaired in either frame is damage. Any
 /// pairing in order will do for the picture, since all that the damage leaves out is drawn by paired triangles in
 /// the same order: a closer one only damages less.

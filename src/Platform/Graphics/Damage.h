@@ -42,6 +42,10 @@ public:
     std::span<const Box> Boxes() const { return _boxes; }
     /// When so much changed that the frame is best drawn in full.
     bool IsWhole() const { return _whole; }
+    /// Appends the triangles of the frame last compared, from its vertex `from` on, that may reach into the box, in
+    /// their order: drawn alone through a scissor of the box, they fill it as all of them would.
+    void Select(RetainedStart::Polygons frame, size_t from, const Box& box, std::vector<Vertex>& vertices,
+                std::vector<Run>& runs) const;
 
 private:
     /// One triangle, as far as the picture goes.
@@ -68,6 +72,7 @@ private:
     /// Whether any boxes overlapped.
     bool Merge();
 
+    /// Once compared, `_old` describes the frame just compared.
     std::vector<Trace> _old;
     std::vector<Trace> _new;
     std::vector<Place> _oldPlaces;

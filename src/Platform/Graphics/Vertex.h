@@ -29,6 +29,8 @@ struct Material {
 struct Run {
     Material material;
     int vertexCount;
+
+    bool operator==(const Run&) const = default;
 };
 
 } // namespace engine::detail

@@ -132,6 +132,35 @@ TEST(DamageTest, ReplacingTexelsThatTheLastFrameDrewFromMakesTheNextFrameWhole) 
     EXPECT_TRUE(damage.IsWhole());
 }
 
+TEST(DamageTest, ABoxIsGivenEveryTriangleThatReachesIntoItInTheFramesOrder) {
+    const Rect moved{Left.min + Vec2(20, 0), Left.max + Vec2(20, 0)};
+    // Unchanged, one reaching into the damage by a corner, the other clear of it.
+    const Rect touching{{moved.max.x - 2, moved.max.y - 5}, {100, 70}};
+    const Rect beside{{moved.max.x + 10, moved.min.y}, {moved.max.x + 50, moved.max.y}};
+    const auto frame = [&](const Rect& moving) {
+        return Frame().Add(Backdrop, Textured).Add(moving).Add(touching).Add(beside).Add(Middle);
+    };
+    Damage damage{0, 0};
+    damage.Compare(Setting, frame(Left).Polygons());
+    const Frame next = frame(moved);
+    damage.Compare(Setting, next.Polygons());
+    ASSERT_EQ(damage.Boxes().size(), 1u);
+
+    struct SelectCase {
+        size_t from;
+        Frame expected;
+    };
+    for (const auto& [from, expected] : {SelectCase{0, Frame().Add(Backdrop, Textured).Add(moved).Add(touching)},
+                                         SelectCase{6, Frame().Add(moved).Add(touching)}}) {
+        SCOPED_TRACE(from);
+        std::vector<Vertex> vertices;
+        std::vector<detail::Run> runs;
+        damage.Select(next.Polygons(), from, damage.Boxes()[0], vertices, runs);
+        EXPECT_EQ(vertices, expected.vertices);
+        EXPECT_EQ(runs, expected.runs);
+    }
+}
+
 TEST(DamageTest, ManyScatteredChangesShareAFewBoxes) {
     Frame before = Frame().Add(Backdrop, Textured);
     Frame after = Frame().Add(Backdrop, Textured);
