@@ -22,9 +22,17 @@ OffscreenSurface::OffscreenSurface(int width, int height) {
 OffscreenSurface::~OffscreenSurface() = default;
 
 bool OffscreenSurface::Draw() {
-    const bool drawn = Started().renderer.Draw();
+    Renderer& renderer = Started().renderer;
+    renderer.AwaitArt();
+    const bool drawn = renderer.Draw();
     glFinish();
     return drawn;
+}
+
+void OffscreenSurface::AwaitArt() {
+    if (_device) {
+        _device->renderer.AwaitArt();
+    }
 }
 
 std::span<const detail::Damage::Box> OffscreenSurface::Changed() const {
