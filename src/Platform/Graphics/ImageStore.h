@@ -45,7 +45,9 @@ public:
     /// In a `still` frame nothing counts as being in motion, and no picture waits for its size. The art that the
     /// worker has finished goes into the atlas now.
     void BeginFrame(bool still);
-    /// Returns once the art that the worker is rasterising is done, for the next frame to take.
+    /// Starts the worker on the art that frames have left to it.
+    void StartArt() { _worker.Start(); }
+    /// Returns once the art that frames have left to the worker is done, for the next frame to take.
     void AwaitArt() { _worker.Await(); }
 
     /// The picture for drawing at `size` units. Nothing when it is broken.

@@ -1,6 +1,10 @@
 #include "Platform/Graphics/RasterWorker.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
+
+#include "Platform/Core/MainLoop.h"
 
 namespace engine::detail {
 
@@ -13,10 +17,18 @@ RasterWorker::~RasterWorker() {
 }
 
 void RasterWorker::Submit(std::shared_ptr<Picture> picture, PixelSize size) {
+    _held.push_back({std::move(picture), size, std::nullopt});
+}
+
+void RasterWorker::Start() {
+    if (_held.empty()) {
+        return;
+    }
     {
         const std::lock_guard lock(_mutex);
-        _queued.push_back({std::move(picture), size, std::nullopt});
+        std::ranges::move(_held, std::back_inserter(_queued));
     }
+    _held.clear();
     if (!_thread.joinable()) {
         _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     }
@@ -29,6 +41,7 @@ std::vector<RasterWorker::Job> RasterWorker::TakeFinished() {
 }
 
 void RasterWorker::Await() {
+    Start();
     std::unique_lock lock(_mutex);
     _done.wait(lock, [this] { return _queued.empty() && !_working; });
 }
@@ -40,7 +53,12 @@ void RasterWorker::Run(const std::stop_token& stop) {
         _queued.pop_front();
         _working = true;
         lock.unlock();
-        job.raster = _cache.Rasterize(*job.picture, job.size);
+        try {
+            job.raster = _cache.Rasterize(*job.picture, job.size);
+        } catch (...) {
+            // As on the main thread, where the frame's painting logs it: the picture then counts as broken.
+            MainLoop::ReportFailure("rasterising art");
+        }
         lock.lock();
         _working = false;
         _finished.push_back(std::move(job));

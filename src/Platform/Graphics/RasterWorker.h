@@ -13,7 +13,8 @@
 namespace engine::detail {
 
 /// Rasterises pictures through the art cache on a thread of its own, one after another, so that a frame need not
-/// wait for art that it can do without for a while. The thread starts with the first job.
+/// wait for art that it can do without for a while. Jobs are held until `Start`, so that they can wait until the
+/// frame that asked for them is drawn and spare its rasteriser the competition. The thread starts with the first job.
 class RasterWorker {
 public:
     struct Job {
@@ -30,9 +31,11 @@ public:
     ~RasterWorker();
 
     void Submit(std::shared_ptr<Picture> picture, PixelSize size);
+    /// Begins on the jobs submitted so far.
+    void Start();
     /// The jobs done since the last call, in the order of their submission.
     std::vector<Job> TakeFinished();
-    /// Returns once every job submitted so far is done.
+    /// Starts, and returns once every job submitted so far is done.
     void Await();
 
 private:
@@ -42,6 +45,7 @@ private:
     std::mutex _mutex;
     std::condition_variable_any _submitted;
     std::condition_variable _done;
+    std::vector<Job> _held;
     std::deque<Job> _queued;
     std::vector<Job> _finished;
     bool _working = false;

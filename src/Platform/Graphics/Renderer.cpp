@@ -154,6 +154,10 @@ long Renderer::FramesDrawn() {
     return framesDrawn;
 }
 
+void Renderer::StartArt() {
+    _state->images.StartArt();
+}
+
 void Renderer::AwaitArt() {
     _state->images.AwaitArt();
 }

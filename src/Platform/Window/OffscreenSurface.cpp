@@ -26,6 +26,7 @@ bool OffscreenSurface::Draw() {
     renderer.AwaitArt();
     const bool drawn = renderer.Draw();
     glFinish();
+    renderer.StartArt();
     return drawn;
 }
 
