@@ -80,6 +80,8 @@ void Driver::Update() {
 
 void Driver::FinishFrame() {
     Settle(FrameSeconds);
+    // The stepped clock would otherwise run ahead of art that a real frame rate gives a frame or so.
+    _surface.AwaitArt();
     if (Application::QuitRequested()) {
         Quit();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 
@@ -8,6 +9,7 @@
 namespace engine::detail {
 
 /// Rasterised art on disk, a file for each picture and size. Files are named after the content, so none goes stale.
+/// `Rasterize` may be called from several threads at once.
 class ArtCache {
 public:
     /// Removes the oldest files when the folder has grown too large. An empty path keeps nothing.
@@ -20,7 +22,8 @@ private:
     void Trim() const;
 
     std::filesystem::path _directory;
-    bool _writable = true;
+    /// The cache is used from more than one thread.
+    std::atomic<bool> _writable = true;
 };
 
 } // namespace engine::detail

@@ -62,6 +62,19 @@ bool HasOutline(PangoFont* font, PangoGlyph glyph) {
     return !coloured && (glyph & PANGO_GLYPH_UNKNOWN_FLAG) == 0;
 }
 
+/// Drops the sizes whose texels the atlas has given to other rasters.
+void ForgetLost(Picture& picture, const Atlas& atlas) {
+    std::erase_if(picture.uploads, [&](const TextureRegion& region) { return !atlas.Holds(region); });
+}
+
+/// The upload whose size is closest to `pixels`, by the ratio of their areas.
+const TextureRegion& Nearest(const std::vector<TextureRegion>& uploads, PixelSize pixels) {
+    const auto distance = [pixels](const TextureRegion& region) {
+        return std::abs(std::log(Vec2(region.size).x * Vec2(region.size).y / (Vec2(pixels).x * Vec2(pixels).y)));
+    };
+    return *std::ranges::min_element(uploads, {}, distance);
+}
+
 /// The smallest upload within the bounds.
 const TextureRegion* FindBetween(const Picture& picture, PixelSize least, PixelSize most) {
     const TextureRegion* best = nullptr;
@@ -82,15 +95,23 @@ void ImageStore::BeginFrame(bool still) {
     ++_frame;
     _still = still;
     _atlas.BeginFrame();
+    if (still) {
+        AwaitArt();
+    }
+    TakeFinishedArt();
     if (_glyphs.size() > MostGlyphs) {
         _glyphs.clear();
     }
 }
 
 std::optional<TextureRegion> ImageStore::Find(Picture& picture, Vec2 size, const Footprint& footprint) {
-    std::erase_if(picture.uploads, [&](const TextureRegion& region) { return !_atlas.Holds(region); });
+    ForgetLost(picture, _atlas);
     const PixelSize pixels = ChooseSize(picture, size, footprint);
-    if (const TextureRegion* region = FindBetween(picture, pixels, pixels)) {
+    const TextureRegion* region = FindBetween(picture, pixels, pixels);
+    if (!region) {
+        region = StandIn(picture, pixels);
+    }
+    if (region) {
         _atlas.Touch(*region);
         return *region;
     }
@@ -100,6 +121,43 @@ std::optional<TextureRegion> ImageStore::Find(Picture& picture, Vec2 size, const
         return std::nullopt;
     }
     return picture.uploads.emplace_back(_atlas.Add(*raster));
+}
+
+void ImageStore::TakeFinishedArt() {
+    for (RasterWorker::Job& job : _worker.TakeFinished()) {
+        _coming.erase(job.picture.get());
+        Picture& picture = *job.picture;
+        if (!job.raster) {
+            picture.broken = true;
+            continue;
+        }
+        ForgetLost(picture, _atlas);
+        // Nobody draws it any more, or a still frame has made it meanwhile.
+        if (job.picture.use_count() > 1 && !FindBetween(picture, job.size, job.size)) {
+            picture.uploads.push_back(_atlas.Add(*job.raster));
+        }
+    }
+    if (!_coming.empty()) {
+        MainLoop::RequestFrame();
+    }
+}
+
+/// Only art that is slow to make goes to the worker, which is what has a name in the disk cache: symbols are painted
+/// with the fonts that the main thread shapes text with.
+const TextureRegion* ImageStore::StandIn(Picture& picture, PixelSize pixels) {
+    if (_still || picture.uploads.empty() || !picture.CacheKey(pixels)) {
+        return nullptr;
+    }
+    std::shared_ptr<Picture> owner = picture.weak_from_this().lock();
+    if (!owner) {
+        return nullptr;
+    }
+    if (_coming.try_emplace(&picture, pixels).second) {
+        _worker.Submit(std::move(owner), pixels);
+    }
+    // The new size shows in the first frame after the worker is done.
+    MainLoop::RequestFrame();
+    return &Nearest(picture.uploads, pixels);
 }
 
 PixelSize ImageStore::ChooseSize(const Picture& picture, Vec2 size, const Footprint& footprint) {

@@ -6,6 +6,7 @@
 
 #include "Platform/Graphics/ArtCache.h"
 #include "Platform/Graphics/Atlas.h"
+#include "Platform/Graphics/RasterWorker.h"
 #include "Platform/Graphics/ShapedText.h"
 
 namespace engine::detail {
@@ -20,6 +21,8 @@ struct Footprint {
 
 /// Chooses the resolution at which pictures and glyphs are rasterised, and keeps them in the atlas. What stands
 /// upright and keeps its size gets exactly its pixels; what is turned or growing gets one of a few stepped sizes.
+/// A picture that is wanted at a new size while the atlas holds it at another is drawn at that one meanwhile, and
+/// rasterised anew on a worker thread: a frame waits only for art that it would show nothing of otherwise.
 class ImageStore {
 public:
     /// Upright glyphs are rasterised for this many positions within a pixel.
@@ -39,8 +42,13 @@ public:
 
     ImageStore(Batch& batch, std::filesystem::path cacheDirectory);
 
-    /// In a `still` frame nothing counts as being in motion.
+    /// In a `still` frame nothing counts as being in motion, and no picture waits for its size. The art that the
+    /// worker has finished goes into the atlas now.
     void BeginFrame(bool still);
+    /// Starts the worker on the art that frames have left to it.
+    void StartArt() { _worker.Start(); }
+    /// Returns once the art that frames have left to the worker is done, for the next frame to take.
+    void AwaitArt() { _worker.Await(); }
 
     /// The picture for drawing at `size` units. Nothing when it is broken.
     std::optional<TextureRegion> Find(Picture& picture, Vec2 size, const Footprint& footprint);
@@ -74,6 +82,9 @@ private:
     PixelSize ChooseSize(const Picture& picture, Vec2 size, const Footprint& footprint);
     PixelSize Limited(const Picture& picture, Vec2 pixels) const;
     GlyphImage Rasterize(const GlyphKey& key);
+    void TakeFinishedArt();
+    /// What can be drawn while the picture is rasterised at `pixels` on the worker, if anything.
+    const TextureRegion* StandIn(Picture& picture, PixelSize pixels);
 
     Atlas _atlas;
     ArtCache _cache;
@@ -83,6 +94,10 @@ private:
     std::array<Streak, 1021> _streaks;
     int64_t _frame = 0;
     bool _still = false;
+    /// The size that the worker is rasterising each picture at: a picture waits for one size at a time.
+    std::unordered_map<const Picture*, PixelSize> _coming;
+    /// Last, so that it stops before the cache goes.
+    RasterWorker _worker{_cache};
 };
 
 } // namespace engine::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@
 namespace engine::detail {
 
 /// What a sprite points to: something that can be turned into pixels at any size.
-struct Picture {
+struct Picture : std::enable_shared_from_this<Picture> {
     Picture(std::string pictureName, Vec2 naturalSize) : name(std::move(pictureName)), size(naturalSize) {}
     virtual ~Picture() = default;
 
@@ -24,7 +25,8 @@ struct Picture {
 
     std::string name;
     Vec2 size;
-    bool broken = false;
+    /// Atomic, as rasterising on another thread reads it of the art that a bitmap was painted from.
+    std::atomic<bool> broken = false;
     /// The sizes at which the renderer has it.
     std::vector<TextureRegion> uploads;
 };

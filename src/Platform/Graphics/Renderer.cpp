@@ -69,8 +69,9 @@ struct Renderer::State {
     /// Whether anything changed.
     bool DrawScenes(bool still) {
         const Camera* camera = Camera::Main();
-        images.BeginFrame(still);
+        // The art that comes in may need room that a flush of this frame's polygons makes.
         batch.Begin(Screen::WindowPixels(), ViewportPixels(), camera ? camera->background : Color::Black);
+        images.BeginFrame(still);
         if (camera) {
             MainLoop::Isolate("drawing the world", [&] { DrawWorld(*camera); });
         }
@@ -151,6 +152,14 @@ bool Renderer::Draw() {
 
 long Renderer::FramesDrawn() {
     return framesDrawn;
+}
+
+void Renderer::StartArt() {
+    _state->images.StartArt();
+}
+
+void Renderer::AwaitArt() {
+    _state->images.AwaitArt();
 }
 
 void Renderer::ShowAgain() {

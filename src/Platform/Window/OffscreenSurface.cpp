@@ -22,9 +22,18 @@ OffscreenSurface::OffscreenSurface(int width, int height) {
 OffscreenSurface::~OffscreenSurface() = default;
 
 bool OffscreenSurface::Draw() {
-    const bool drawn = Started().renderer.Draw();
+    Renderer& renderer = Started().renderer;
+    renderer.AwaitArt();
+    const bool drawn = renderer.Draw();
     glFinish();
+    renderer.StartArt();
     return drawn;
+}
+
+void OffscreenSurface::AwaitArt() {
+    if (_device) {
+        _device->renderer.AwaitArt();
+    }
 }
 
 std::span<const detail::Damage::Box> OffscreenSurface::Changed() const {

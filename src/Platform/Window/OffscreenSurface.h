@@ -15,8 +15,12 @@ public:
     OffscreenSurface(int width, int height);
     ~OffscreenSurface();
 
-    /// Draws a frame and waits until it is finished. False when nothing changed, so that nothing was drawn.
+    /// Draws a frame and waits until it is finished. False when nothing changed, so that nothing was drawn. The art
+    /// that earlier frames left to rasterise on another thread is shown, waited for if need be (see `AwaitArt`).
     bool Draw();
+    /// Waits for the art that the frames drawn so far left to rasterise on another thread, as frames in real time
+    /// would meet it about a frame later.
+    void AwaitArt();
     /// Draws a frame and reads it back.
     Bitmap Capture();
     /// Of the last frame.

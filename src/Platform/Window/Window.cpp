@@ -242,6 +242,7 @@ void Window::Run() {
         if (!_state->IsHidden() && _state->renderer.Draw()) {
             _state->Show();
         }
+        _state->renderer.StartArt();
         _state->WaitForNextFrame();
     }
     Application::NotifyQuit();

@@ -325,6 +325,34 @@ TEST_F(RendererTest, ScalingRasterisesAFewSizesAndTheRestingOneExactly) {
     EXPECT_THAT(cached(), testing::Contains(testing::HasSubstr("150x150")));
 }
 
+TEST_F(RendererTest, APictureAtANewSizeShowsItsLastRasterUntilTheNextFrameBringsItsOwn) {
+    Node& halves = Box({0, 0}, {200, 200});
+    halves.Add<Image>(Art("<rect width='50' height='100' fill='#ff0000'/><rect x='50' width='50' height='100' "
+                          "fill='#0000ff'/>"));
+    halves.SetLocalScale(0.1f);
+    Frames();
+    for (int frame = 0; frame < 20; ++frame) {
+        surface->Draw();
+    }
+    // Stretched from fewer texels, the line between the halves blurs.
+    const auto blurred = [&] {
+        shot = surface->CompareWithWhole().drawn;
+        return Count({{-80, -10}, {80, 10}}, [](uint32_t rgb) { return rgb != Red && rgb != Blue; });
+    };
+
+    halves.SetLocalScale(1);
+    Box({300, 0}, {100, 100}).Add<Image>(Square(Green));
+    Frames();
+    surface->Draw();
+    EXPECT_GT(blurred(), 0) << "the last raster, stretched";
+    EXPECT_EQ(At({-50, 0}), Red);
+    EXPECT_EQ(At({50, 0}), Blue);
+    EXPECT_EQ(At({300, 0}), Green) << "what has no raster yet waits for none";
+
+    surface->Draw();
+    EXPECT_EQ(blurred(), 0);
+}
+
 TEST_F(RendererTest, ADamagedCacheIsLoggedAndMadeAgain) {
     Box({0, 0}, {200, 200}).Add<Image>(Square(Green));
     Shoot();
