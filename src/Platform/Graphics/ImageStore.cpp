@@ -216,8 +216,11 @@ bool ImageStore::IsSteady(const void* subject, Vec2 pixels) {
     streak.last = _frame;
     const bool steady = _still || _frame - streak.first >= SteadyFrames;
     if (_watching) {
-        _watching->steadySizes.emplace_back(subject, pixels);
-        _watching->passing |= !steady;
+        Reliance& reliance = *_watching;
+        reliance.passing |= !steady || reliance.steadySizeCount == Reliance::MostSteadySizes;
+        if (reliance.steadySizeCount < Reliance::MostSteadySizes) {
+            reliance.steadySizes[reliance.steadySizeCount++] = {subject, pixels};
+        }
     }
     if (!steady) {
         // Its exact raster comes when it has kept its size long enough, which only frames can tell.
@@ -255,7 +258,8 @@ bool ImageStore::Confirm(const Reliance& reliance) {
     const auto sheets = std::span(reliance.sheets).first(reliance.sheetCount);
     const auto held = [&](const auto& sheet) { return _atlas.Holds({.sheet = sheet.first, .stamp = sheet.second}); };
     const auto steady = [&](const auto& size) { return IsSteady(size.first, size.second); };
-    if (!std::ranges::all_of(sheets, held) || !std::ranges::all_of(reliance.steadySizes, steady)) {
+    const auto steadySizes = std::span(reliance.steadySizes).first(reliance.steadySizeCount);
+    if (!std::ranges::all_of(sheets, held) || !std::ranges::all_of(steadySizes, steady)) {
         return false;
     }
     for (const auto& [sheet, stamp] : sheets) {

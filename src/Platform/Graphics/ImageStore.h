@@ -43,13 +43,15 @@ public:
     /// What the answers to lookups relied on besides their questions, so that they can be given again unasked.
     struct Reliance {
         static constexpr size_t MostSheets = 4;
+        static constexpr size_t MostSteadySizes = 4;
 
         /// The sheets drawn from, each with its stamp.
         std::array<std::pair<size_t, uint64_t>, MostSheets> sheets;
         size_t sheetCount = 0;
-        std::vector<std::pair<const void*, Vec2>> steadySizes;
-        /// Something answered may come out otherwise in a later frame, as a size that is not steady yet, or the
-        /// answers drew from more sheets than are noted.
+        std::array<std::pair<const void*, Vec2>, MostSteadySizes> steadySizes;
+        size_t steadySizeCount = 0;
+        /// Something answered may come out otherwise in a later frame, as a size that is not steady yet, or there
+        /// was more to note than there is room for.
         bool passing = false;
     };
 

@@ -27,22 +27,20 @@ void PaintMemo::Store::Truncate(Call& call) {
     call.endRun = call.firstRun;
 }
 
-void PaintMemo::Store::Compact(std::span<Call> calls) {
-    std::vector<Vertex> keptVertices;
-    std::vector<Run> keptRuns;
-    keptVertices.reserve(vertices.size() - unusedVertices);
-    keptRuns.reserve(runs.size());
+void PaintMemo::Store::Compact(std::span<Call> calls, Store& spare) {
+    spare.vertices.clear();
+    spare.runs.clear();
     for (Call& call : calls) {
         const RetainedStart::Polygons polygons = PolygonsOf(call);
-        call.firstVertex = static_cast<uint32_t>(keptVertices.size());
-        call.firstRun = static_cast<uint32_t>(keptRuns.size());
-        keptVertices.insert(keptVertices.end(), polygons.vertices.begin(), polygons.vertices.end());
-        keptRuns.insert(keptRuns.end(), polygons.runs.begin(), polygons.runs.end());
-        call.endVertex = static_cast<uint32_t>(keptVertices.size());
-        call.endRun = static_cast<uint32_t>(keptRuns.size());
+        call.firstVertex = static_cast<uint32_t>(spare.vertices.size());
+        call.firstRun = static_cast<uint32_t>(spare.runs.size());
+        spare.vertices.insert(spare.vertices.end(), polygons.vertices.begin(), polygons.vertices.end());
+        spare.runs.insert(spare.runs.end(), polygons.runs.begin(), polygons.runs.end());
+        call.endVertex = static_cast<uint32_t>(spare.vertices.size());
+        call.endRun = static_cast<uint32_t>(spare.runs.size());
     }
-    vertices = std::move(keptVertices);
-    runs = std::move(keptRuns);
+    std::swap(vertices, spare.vertices);
+    std::swap(runs, spare.runs);
     unusedVertices = 0;
 }
 
@@ -58,17 +56,14 @@ void PaintMemo::BeginFrame(int64_t frame) {
     _calls.clear();
     // Copying what is kept costs about as much as a frame of replaying it.
     if (_store.unusedVertices > _store.vertices.size() / 2) {
-        _store.Compact(_lastCalls);
+        _store.Compact(_lastCalls, _spare);
     }
+    // Frames that keep still find their calls in order, and need neither index.
     _lastByHash.clear();
-    for (uint32_t i = 0; i < _lastCalls.size(); ++i) {
-        _lastByHash.emplace_back(_lastCalls[i].hash, i);
-    }
-    std::ranges::sort(_lastByHash);
     _next = 0;
     std::swap(_missed, _missedBefore);
     _missed.clear();
-    std::ranges::sort(_missedBefore);
+    _missedBeforeSorted = false;
 }
 
 bool PaintMemo::Replay(const Key& key, Batch& batch, ImageStore& images) {
@@ -95,6 +90,12 @@ PaintMemo::Call* PaintMemo::Find(const Key& key, uint64_t hash) {
             return &next;
         }
     }
+    if (_lastByHash.empty()) {
+        for (uint32_t i = 0; i < _lastCalls.size(); ++i) {
+            _lastByHash.emplace_back(_lastCalls[i].hash, i);
+        }
+        std::ranges::sort(_lastByHash);
+    }
     for (auto place = std::ranges::lower_bound(_lastByHash, std::pair(hash, uint32_t{0}));
          place != _lastByHash.end() && place->first == hash; ++place) {
         Call& call = _lastCalls[place->second];
@@ -107,8 +108,14 @@ PaintMemo::Call* PaintMemo::Find(const Key& key, uint64_t hash) {
 
 void PaintMemo::BeginRecording(const Key& key, ImageStore& images, const Sprite& sprite) {
     // What a still frame finds steady may not be so in the next.
+    if (!key.IsKeepable() || images.IsStill()) {
+        return;
+    }
+    if (!std::exchange(_missedBeforeSorted, true)) {
+        std::ranges::sort(_missedBefore);
+    }
     const uint64_t hash = key.Hash();
-    if (!key.IsKeepable() || images.IsStill() || !std::ranges::binary_search(_missedBefore, hash)) {
+    if (!std::ranges::binary_search(_missedBefore, hash)) {
         return;
     }
     _recording = true;

@@ -84,23 +84,26 @@ private:
 
         RetainedStart::Polygons PolygonsOf(const Call& call) const;
         void Truncate(Call& call);
-        /// Drops what no call uses.
-        void Compact(std::span<Call> calls);
+        /// Drops what no call uses, through the spare room.
+        void Compact(std::span<Call> calls, Store& spare);
     };
 
     /// The last frame's call with the key that has not come again yet, or none.
     Call* Find(const Key& key, uint64_t hash);
 
     Store _store;
+    /// Compacting copies into this, so that it allocates nothing once it has room.
+    Store _spare;
     std::vector<Call> _lastCalls;
     std::vector<Call> _calls;
-    /// The last frame's calls by their hashes.
+    /// The last frame's calls by their hashes, once a call has been looked for out of order.
     std::vector<std::pair<uint64_t, uint32_t>> _lastByHash;
     /// Where among the last frame's calls the next is looked for first: frames that keep still come in one order.
     size_t _next = 0;
-    /// The hashes of the calls that were not replayed, in this frame and, sorted, in the last.
+    /// The hashes of the calls that were not replayed, in this frame and in the last, sorted once asked.
     std::vector<uint64_t> _missed;
     std::vector<uint64_t> _missedBefore;
+    bool _missedBeforeSorted = false;
     bool _recording = false;
     int64_t _frame = 0;
 };
