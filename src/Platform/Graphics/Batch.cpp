@@ -155,6 +155,16 @@ void Batch::Add(std::span<const Vertex> convexPolygon, const Material& material)
     }
 }
 
+void Batch::Add(RetainedStart::Polygons triangles) {
+    for (const Run& run : triangles.runs) {
+        if (_runs.empty() || _runs.back().material != run.material) {
+            _runs.push_back({run.material, 0});
+        }
+        _runs.back().vertexCount += run.vertexCount;
+    }
+    _vertices.insert(_vertices.end(), triangles.vertices.begin(), triangles.vertices.end());
+}
+
 void Batch::DiscardHidden() {
     _vertices.clear();
     _runs.clear();

@@ -22,6 +22,8 @@ public:
     /// The window outside the viewport is black. The framebuffer bound now is the one that `Present` copies to.
     void Begin(glm::ivec2 window, glm::ivec2 viewport, Color background);
     void Add(std::span<const Vertex> convexPolygon, const Material& material);
+    /// Triangles as `Add` would have made them.
+    void Add(RetainedStart::Polygons triangles);
     /// Drops what has been collected: the next polygon hides it all.
     void DiscardHidden();
     /// Draws what has been collected so far, before texels that it uses are replaced. The frame is then drawn whole.

@@ -43,6 +43,7 @@ Vec3 HalfTurnAfter(float turns, Vec2 centre, bool clockwise) {
 } // namespace
 
 void BatchPainter::Begin(glm::ivec2 viewport, const Mat4& projection) {
+    _memo.BeginFrame(_images.Frame());
     _viewport = viewport;
     const Mat4 fromCentre = glm::translate(Mat4(1), Vec3(_viewport / 2.f, 0));
     _worldToPixels = glm::scale(fromCentre, Vec3(Screen::PixelsPerUnit())) * projection;
@@ -65,6 +66,38 @@ void BatchPainter::SetTransform(const Mat4& localToWorld) {
 }
 
 void BatchPainter::Draw(const Sprite& sprite, const Rect& rect, Color tint, Fill fill, Blend blend) {
+    PaintMemo::Key key = KeyOfState();
+    key.Add(sprite.Source()).Add(sprite ? sprite.Borders() : Insets()).Add(rect).Add(tint).Add(fill).Add(blend);
+    if (_memo.Replay(key, _batch, _images)) {
+        return;
+    }
+    _memo.BeginRecording(key, _images, sprite);
+    DrawSprite(sprite, rect, tint, fill, blend);
+    _memo.EndRecording(_images);
+}
+
+void BatchPainter::Draw(const TextBlock& text, const Rect& box, Color color) {
+    if (color.a <= 0 || text.String().empty()) {
+        return;
+    }
+    // Whatever the painting reads of the text and its style goes into its shaping, which a revision names.
+    PaintMemo::Key key = KeyOfState();
+    key.Add(text.Shaped().revision).Add(box).Add(color);
+    if (_memo.Replay(key, _batch, _images)) {
+        return;
+    }
+    _memo.BeginRecording(key, _images);
+    DrawText(text, box, color);
+    _memo.EndRecording(_images);
+}
+
+PaintMemo::Key BatchPainter::KeyOfState() const {
+    PaintMemo::Key key;
+    key.Add(_toPixels).Add(_upright).Add(_clips.front()).Add(_clips.back());
+    return key;
+}
+
+void BatchPainter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, Fill fill, Blend blend) {
     const Brush brush{.color = Premultiply(tint, blend), .fill = fill, .whole = rect};
     const bool unseen = brush.color == glm::u8vec4(0) || !(fill.amount > 0) || rect.IsEmpty() || IsOutOfSight(rect);
     if (unseen || (sprite && sprite.Source()->broken)) {
@@ -79,10 +112,7 @@ void BatchPainter::Draw(const Sprite& sprite, const Rect& rect, Color tint, Fill
     }
 }
 
-void BatchPainter::Draw(const TextBlock& text, const Rect& box, Color color) {
-    if (color.a <= 0 || text.String().empty()) {
-        return;
-    }
+void BatchPainter::DrawText(const TextBlock& text, const Rect& box, Color color) {
     const ShapedText& shaped = text.Shaped();
     const TextStyle& style = text.Style();
     const Vec2 topLeft(box.min.x + (box.Width() - shaped.boxWidth) * AlignFraction(style.align),
@@ -229,7 +259,7 @@ void BatchPainter::EmitSmooth(const TextureRegion& region, const Rect& rect, Bru
     if (region.opaque && brush.color.a == UINT8_MAX && brush.fill.amount >= 1 && _clips.back() == view &&
         Covers({rect.min + texel, rect.max - texel}, view)) {
         brush.material.blended = false;
-        _batch.DiscardHidden();
+        DiscardHidden();
     }
     Emit({{rect.min - texel, rect.max + texel}, {region.Uv(Vec2(-1)), region.Uv(texels + 1.f)}}, brush);
 }
@@ -242,7 +272,7 @@ void BatchPainter::EmitUpright(const Rect& rect, const Rect& uv, bool opaque, bo
         brush.material.blended = !opaque || brush.color.a < UINT8_MAX;
     }
     if (!brush.material.blended && brush.fill.amount >= 1 && shown == _clips.front()) {
-        _batch.DiscardHidden();
+        DiscardHidden();
     }
     Emit({rect, uv}, brush);
 }
@@ -286,7 +316,21 @@ void BatchPainter::EmitClipped(Polygon polygon, const Brush& brush) {
     for (const Polygon::Corner& corner : polygon.Corners()) {
         vertices[count++] = {Project(corner.point), corner.uv, brush.color};
     }
-    _batch.Add({vertices.data(), count}, brush.material);
+    Add({vertices.data(), count}, brush.material);
+}
+
+void BatchPainter::Add(std::span<const Vertex> convexPolygon, const Material& material) {
+    _batch.Add(convexPolygon, material);
+    if (_memo.IsRecording()) {
+        _memo.Add(convexPolygon, material);
+    }
+}
+
+void BatchPainter::DiscardHidden() {
+    _batch.DiscardHidden();
+    if (_memo.IsRecording()) {
+        _memo.DiscardHidden();
+    }
 }
 
 bool BatchPainter::Covers(const Rect& local, const Rect& pixels) const {

@@ -4,6 +4,7 @@
 
 #include "Platform/Graphics/Batch.h"
 #include "Platform/Graphics/ImageStore.h"
+#include "Platform/Graphics/PaintMemo.h"
 #include "Platform/Graphics/Painter.h"
 #include "Platform/Graphics/Polygon.h"
 
@@ -34,6 +35,10 @@ private:
         Rect whole = {};
     };
 
+    /// What the polygons of a call follow from, besides its own arguments.
+    PaintMemo::Key KeyOfState() const;
+    void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, Fill fill, Blend blend);
+    void DrawText(const TextBlock& text, const Rect& box, Color color);
     void DrawPlain(const Rect& rect, Brush brush);
     void DrawStretched(Picture& picture, const Rect& rect, Brush brush);
     void DrawSliced(Picture& picture, const Insets& borders, const Rect& rect, Brush brush);
@@ -43,6 +48,8 @@ private:
     void EmitUpright(const Rect& rect, const Rect& uv, bool opaque, bool exact, Brush brush);
     void Emit(const Polygon& polygon, const Brush& brush);
     void EmitClipped(Polygon polygon, const Brush& brush);
+    void Add(std::span<const Vertex> convexPolygon, const Material& material);
+    void DiscardHidden();
 
     Vec3 Project(Vec2 local) const { return _toPixels * Vec3(local, 1); }
     /// Whether the rectangle of the current space, as projected, holds all of a rectangle of pixels.
@@ -63,6 +70,7 @@ private:
     bool _upright = true;
     /// In pixels. The first is the viewport.
     std::vector<Rect> _clips;
+    PaintMemo _memo;
 };
 
 } // namespace engine::detail

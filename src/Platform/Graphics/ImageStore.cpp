@@ -101,6 +101,7 @@ void ImageStore::BeginFrame(bool still) {
     TakeFinishedArt();
     if (_glyphs.size() > MostGlyphs) {
         _glyphs.clear();
+        ++_revision;
     }
 }
 
@@ -112,9 +113,10 @@ std::optional<TextureRegion> ImageStore::Find(Picture& picture, Vec2 size, const
         region = StandIn(picture, pixels);
     }
     if (region) {
-        _atlas.Touch(*region);
+        Touch(*region);
         return *region;
     }
+    ++_revision;
     const std::optional<Raster> raster = _cache.Rasterize(picture, pixels);
     if (!raster) {
         picture.broken = true;
@@ -125,6 +127,8 @@ std::optional<TextureRegion> ImageStore::Find(Picture& picture, Vec2 size, const
 
 void ImageStore::TakeFinishedArt() {
     for (RasterWorker::Job& job : _worker.TakeFinished()) {
+        // What was drawn with a stand-in is to be drawn anew.
+        ++_revision;
         _coming.erase(job.picture.get());
         Picture& picture = *job.picture;
         if (!job.raster) {
@@ -157,6 +161,9 @@ const TextureRegion* ImageStore::StandIn(Picture& picture, PixelSize pixels) {
     }
     // The new size shows in the first frame after the worker is done.
     MainLoop::RequestFrame();
+    if (_watching) {
+        _watching->passing = true;
+    }
     return &Nearest(picture.uploads, pixels);
 }
 
@@ -208,6 +215,13 @@ bool ImageStore::IsSteady(const void* subject, Vec2 pixels) {
     }
     streak.last = _frame;
     const bool steady = _still || _frame - streak.first >= SteadyFrames;
+    if (_watching) {
+        Reliance& reliance = *_watching;
+        reliance.passing |= !steady || reliance.steadySizeCount == Reliance::MostSteadySizes;
+        if (reliance.steadySizeCount < Reliance::MostSteadySizes) {
+            reliance.steadySizes[reliance.steadySizeCount++] = {subject, pixels};
+        }
+    }
     if (!steady) {
         // Its exact raster comes when it has kept its size long enough, which only frames can tell.
         MainLoop::RequestFrame();
@@ -232,11 +246,42 @@ const ImageStore::GlyphImage& ImageStore::Find(const ShapedText::Glyph& glyph, f
     const GlyphKey key{glyph.font, glyph.index, emPixels, phase};
     GlyphImage& image = _glyphs[key];
     if (_atlas.Holds(image.region)) {
-        _atlas.Touch(image.region);
+        Touch(image.region);
     } else if (!image.blank) {
+        ++_revision;
         image = Rasterize(key);
     }
     return image;
+}
+
+bool ImageStore::Confirm(const Reliance& reliance) {
+    const auto sheets = std::span(reliance.sheets).first(reliance.sheetCount);
+    const auto held = [&](const auto& sheet) { return _atlas.Holds({.sheet = sheet.first, .stamp = sheet.second}); };
+    const auto steady = [&](const auto& size) { return IsSteady(size.first, size.second); };
+    const auto steadySizes = std::span(reliance.steadySizes).first(reliance.steadySizeCount);
+    if (!std::ranges::all_of(sheets, held) || !std::ranges::all_of(steadySizes, steady)) {
+        return false;
+    }
+    for (const auto& [sheet, stamp] : sheets) {
+        Touch({.sheet = sheet, .stamp = stamp});
+    }
+    return true;
+}
+
+void ImageStore::Touch(const TextureRegion& region) {
+    _atlas.Touch(region);
+    if (!_watching) {
+        return;
+    }
+    const auto noted = std::span(_watching->sheets).first(_watching->sheetCount);
+    if (std::ranges::any_of(noted, [&](const auto& sheet) { return sheet.first == region.sheet; })) {
+        return;
+    }
+    if (_watching->sheetCount == Reliance::MostSheets) {
+        _watching->passing = true;
+        return;
+    }
+    _watching->sheets[_watching->sheetCount++] = {region.sheet, region.stamp};
 }
 
 ImageStore::GlyphImage ImageStore::Rasterize(const GlyphKey& key) {

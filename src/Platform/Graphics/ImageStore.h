@@ -40,6 +40,21 @@ public:
         bool exact;
     };
 
+    /// What the answers to lookups relied on besides their questions, so that they can be given again unasked.
+    struct Reliance {
+        static constexpr size_t MostSheets = 4;
+        static constexpr size_t MostSteadySizes = 4;
+
+        /// The sheets drawn from, each with its stamp.
+        std::array<std::pair<size_t, uint64_t>, MostSheets> sheets;
+        size_t sheetCount = 0;
+        std::array<std::pair<const void*, Vec2>, MostSteadySizes> steadySizes;
+        size_t steadySizeCount = 0;
+        /// Something answered may come out otherwise in a later frame, as a size that is not steady yet, or there
+        /// was more to note than there is room for.
+        bool passing = false;
+    };
+
     ImageStore(Batch& batch, std::filesystem::path cacheDirectory);
 
     /// In a `still` frame nothing counts as being in motion, and no picture waits for its size. The art that the
@@ -55,6 +70,18 @@ public:
 
     TypeSize ChooseTypeSize(const ShapedText& text, const Footprint& footprint);
     const GlyphImage& Find(const ShapedText::Glyph& glyph, float emPixels, int phase);
+
+    /// Until it is given null, lookups tell `reliance` what they relied on.
+    void Watch(Reliance* reliance) { _watching = reliance; }
+    /// Grows whenever an answer given before may come out otherwise: something new was stored, or a picture broke.
+    uint64_t Revision() const { return _revision; }
+    /// Counts the frames.
+    int64_t Frame() const { return _frame; }
+    /// In a still frame answers hold for that frame only.
+    bool IsStill() const { return _still; }
+    /// Whether the lookups that relied on this would give the same answers now, in the same revision. If so, they
+    /// count as asked again.
+    bool Confirm(const Reliance& reliance);
 
     /// The size of the raster whose texels are the pixels of this area.
     static PixelSize ExactSize(Vec2 pixels) { return glm::max(PixelSize(glm::round(pixels)), 1); }
@@ -79,6 +106,7 @@ private:
     };
 
     bool IsSteady(const void* subject, Vec2 pixels);
+    void Touch(const TextureRegion& region);
     PixelSize ChooseSize(const Picture& picture, Vec2 size, const Footprint& footprint);
     PixelSize Limited(const Picture& picture, Vec2 pixels) const;
     GlyphImage Rasterize(const GlyphKey& key);
@@ -94,6 +122,8 @@ private:
     std::array<Streak, 1021> _streaks;
     int64_t _frame = 0;
     bool _still = false;
+    uint64_t _revision = 0;
+    Reliance* _watching = nullptr;
     /// The size that the worker is rasterising each picture at: a picture waits for one size at a time.
     std::unordered_map<const Picture*, PixelSize> _coming;
     /// Last, so that it stops before the cache goes.

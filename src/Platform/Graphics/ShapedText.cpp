@@ -84,6 +84,8 @@ void ShapedText::Fit(const TextStyle& style, float width) {
     }
     size.y = lineHeight * static_cast<float>(lineStarts.size());
     boxChanged = false;
+    static uint64_t fittings = 0;
+    revision = ++fittings;
 }
 
 void ShapedText::Limit(const TextStyle& style, float width) {

@@ -32,6 +32,8 @@ struct ShapedText {
     GObjectPtr<PangoLayout> layout;
     bool textChanged = true;
     bool boxChanged = true;
+    /// Names the glyphs' places and the style they were fitted to: no two fittings share one.
+    uint64_t revision = 0;
     float naturalEms = 0;
 
     /// After any shrinking.

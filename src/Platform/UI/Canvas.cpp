@@ -1,6 +1,9 @@
 #include "Platform/UI/Canvas.h"
 
 #include <algorithm>
+#include <span>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "Platform/Graphics/Painter.h"
@@ -53,27 +56,131 @@ bool BelongsToParent(const Node& child) {
            });
 }
 
-void PaintTree(const Node& node, const CanvasState& state, const std::optional<Rect>& pushedClip, Painter& painter) {
-    if (state.opacity < FadedOut || (state.clip && state.clip->IsEmpty())) {
-        return;
+/// The trees under the canvases as painting walks them, kept while the trees keep their shape, so that a frame
+/// spends nothing on finding the elements: for each node, its elements and where its part of the walk ends.
+class PaintWalk {
+public:
+    void Paint(const Node& root, Painter& painter) {
+        if (std::exchange(_shape, Node::ShapeVersion()) != Node::ShapeVersion()) {
+            _steps.clear();
+            _elements.clear();
+            _roots.clear();
+            _above.clear();
+        }
+        const auto known = std::ranges::find(_roots, &root, &Root::node);
+        const Root& walk = known != _roots.end() ? *known : Add(root);
+        CanvasState state;
+        for (const CanvasElement* element :
+             std::span(_above).subspan(walk.firstAbove, walk.endAbove - walk.firstAbove)) {
+            if (element->IsRunning()) {
+                element->Modify(state);
+            }
+        }
+        PaintFrom(walk.step, state, std::nullopt, painter);
     }
-    const bool narrowsClip = state.clip != pushedClip;
-    if (narrowsClip) {
-        painter.PushClip(*state.clip);
+
+private:
+    struct Step {
+        const Node* node;
+        /// Takes the node out of its parent's walk while it runs: an inner canvas has its own turn.
+        const Canvas* canvas;
+        uint32_t firstElement;
+        uint32_t endElement;
+        /// The step after the node's part.
+        uint32_t end;
+    };
+    struct Root {
+        const Node* node;
+        uint32_t step;
+        /// The elements at and above the root, from the top down, which make what its tree inherits.
+        uint32_t firstAbove;
+        uint32_t endAbove;
+    };
+
+    const Root& Add(const Node& root) {
+        Root& added =
+            _roots.emplace_back(&root, static_cast<uint32_t>(_steps.size()), static_cast<uint32_t>(_above.size()), 0);
+        const auto first = static_cast<ptrdiff_t>(_above.size());
+        for (const Node* node = &root; node; node = node->Parent()) {
+            const auto components = node->Components();
+            for (auto component = components.rbegin(); component != components.rend(); ++component) {
+                if (auto* element = dynamic_cast<const CanvasElement*>(component->get())) {
+                    _above.push_back(element);
+                }
+            }
+        }
+        std::reverse(_above.begin() + first, _above.end());
+        added.endAbove = static_cast<uint32_t>(_above.size());
+        AddTree(root);
+        return added;
     }
-    ForEachElement(node, [&](CanvasElement& element) {
-        painter.SetTransform(node.LocalToWorld());
-        element.Paint(painter, state);
-    });
-    for (const Node* child : node.Children()) {
-        if (BelongsToParent(*child)) {
-            PaintTree(*child, Modified(state, *child), state.clip, painter);
+
+    void AddTree(const Node& node) {
+        const auto index = _steps.size();
+        Step step{&node, nullptr, static_cast<uint32_t>(_elements.size()), 0, 0};
+        for (const auto& component : node.Components()) {
+            if (auto* element = dynamic_cast<CanvasElement*>(component.get())) {
+                _elements.push_back(element);
+                if (typeid(*element) == typeid(Canvas)) {
+                    step.canvas = static_cast<const Canvas*>(element);
+                }
+            }
+        }
+        step.endElement = static_cast<uint32_t>(_elements.size());
+        _steps.push_back(step);
+        for (const Node* child : node.Children()) {
+            if (child->ActiveSelf()) {
+                AddTree(*child);
+            }
+        }
+        _steps[index].end = static_cast<uint32_t>(_steps.size());
+    }
+
+    std::span<CanvasElement* const> ElementsOf(const Step& step) const {
+        return std::span(_elements).subspan(step.firstElement, step.endElement - step.firstElement);
+    }
+
+    CanvasState Modified(CanvasState state, uint32_t index) const {
+        for (const CanvasElement* element : ElementsOf(_steps[index])) {
+            if (element->IsRunning()) {
+                element->Modify(state);
+            }
+        }
+        return state;
+    }
+
+    void PaintFrom(uint32_t index, const CanvasState& state, const std::optional<Rect>& pushedClip,
+                   Painter& painter) const {
+        if (state.opacity < FadedOut || (state.clip && state.clip->IsEmpty())) {
+            return;
+        }
+        const bool narrowsClip = state.clip != pushedClip;
+        if (narrowsClip) {
+            painter.PushClip(*state.clip);
+        }
+        const Step& step = _steps[index];
+        for (CanvasElement* element : ElementsOf(step)) {
+            if (element->IsRunning()) {
+                painter.SetTransform(step.node->LocalToWorld());
+                element->Paint(painter, state);
+            }
+        }
+        for (uint32_t child = index + 1; child < step.end; child = _steps[child].end) {
+            if (const Canvas* inner = _steps[child].canvas; !inner || !inner->IsRunning()) {
+                PaintFrom(child, Modified(state, child), state.clip, painter);
+            }
+        }
+        if (narrowsClip) {
+            painter.PopClip();
         }
     }
-    if (narrowsClip) {
-        painter.PopClip();
-    }
-}
+
+    uint64_t _shape = 0;
+    std::vector<Step> _steps;
+    std::vector<CanvasElement*> _elements;
+    std::vector<Root> _roots;
+    std::vector<const CanvasElement*> _above;
+};
 
 Node* HitTree(Node& node, const CanvasState& state, Vec2 point) {
     if (state.opacity < FadedOut || !state.blocksPointer || (state.clip && !state.clip->Contains(point))) {
@@ -99,9 +206,9 @@ Canvas& Canvas::Create(Node& parent, std::string name, int order) {
 }
 
 void Canvas::PaintAll(Painter& painter) {
+    [[clang::no_destroy]] static PaintWalk walk;
     for (const RunningCanvas& entry : InOrder()) {
-        const Node& root = entry.canvas->GetNode();
-        PaintTree(root, StateOf(root), std::nullopt, painter);
+        walk.Paint(entry.canvas->GetNode(), painter);
     }
 }
 

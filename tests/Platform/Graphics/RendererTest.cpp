@@ -9,6 +9,7 @@
 #include "Platform/Graphics/Screen.h"
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "Platform/UI/Canvas.h"
+#include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Clip.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
@@ -302,6 +303,27 @@ TEST_F(RendererTest, MoreArtThanTheAtlasHoldsIsStillDrawnRight) {
     EXPECT_LE(surface->DrawCalls(), 2) << "the atlas has grown to hold them all";
 }
 
+TEST_F(RendererTest, PolygonsKeptFromTheLastFrameAreMadeAgainWhenTheAtlasMakesRoom) {
+    Node& kept = Box({0, 200}, {40, 40});
+    kept.Add<Image>(Square(Red));
+    for (int frame = 0; frame < 4; ++frame) {
+        Frames();
+        surface->Draw();
+    }
+    constexpr int Side = 400;
+    for (uint8_t i = 0; i < 50; ++i) {
+        Box({-400 + 16 * i, 0}, Vec2(2 * Side))
+            .Add<Image>(Sprite::FromBitmap("tile", {Side, Side, std::vector<uint8_t>(size_t{Side} * Side * 4, i)}));
+    }
+    kept.SetAsLastSibling();
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames();
+        surface->Draw();
+        shot = surface->CompareWithWhole().drawn;
+        ASSERT_EQ(At({0, 200}), Red) << "frame " << frame;
+    }
+}
+
 TEST_F(RendererTest, ScalingRasterisesAFewSizesAndTheRestingOneExactly) {
     Node& box = Box({0, 0}, {200, 200});
     box.Add<Image>(Square(Red));
@@ -418,5 +440,101 @@ TEST_F(RendererTest, WhatASnapshotDrewIsShownByTheNextFrame) {
     EXPECT_TRUE(shown({-200, 0})) << "where the box was";
     EXPECT_TRUE(shown({200, 0})) << "where it is";
 }
+
+struct KeptPaintingTest;
+
+/// Frames drawn as the window draws them, in which the painter keeps what comes again, and then one thing changes.
+struct KeptPaintingCase {
+    const char* name;
+    std::function<void(KeptPaintingTest&)> change;
+    std::function<void(KeptPaintingTest&)> check;
+};
+
+struct KeptPaintingTest : RendererTest, testing::WithParamInterface<KeptPaintingCase> {
+    using RendererTest::At;
+    using RendererTest::Count;
+
+    KeptPaintingTest() {
+        frame.Add<Clip>();
+        square.Add<CanvasGroup>();
+        lower.Add<Image>(Square(Blue));
+        Box({0, 0}, {100, 100}).Add<Image>(Square(Green));
+    }
+
+    /// The last of a few frames drawn by the window's way.
+    void Draw(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frames();
+            surface->Draw();
+        }
+        shot = surface->CompareWithWhole().drawn;
+    }
+    int Blues() const {
+        return Count({{100, -100}, {300, 100}}, [](uint32_t rgb) { return rgb == Blue; });
+    }
+
+    Node& frame = Box({-200, 0}, {300, 300});
+    Node& square = frame.AddChild("Square").CenterAt(Anchor::Center, {0, 0}, {100, 100});
+    Image& image = square.Add<Image>(Square(White), Color::Hex(Red));
+    /// Under a green one.
+    Node& lower = Box({0, 0}, {100, 100});
+    Label& label = Box({200, 0}, {200, 200}).Add<Label>(Text::Literal("H"), TextStyle{.size = 120}, Color::Hex(Blue));
+    int bluesBefore = 0;
+};
+
+TEST_P(KeptPaintingTest, WhatChangesBetweenFramesIsDrawnAnewAndTheRestIsKept) {
+    Draw(4);
+    ASSERT_EQ(At({-200, 0}), Red);
+    ASSERT_EQ(At({0, 0}), Green);
+    bluesBefore = Blues();
+    ASSERT_GT(bluesBefore, 100);
+
+    GetParam().change(*this);
+    for (int frame = 0; frame < 3; ++frame) {
+        Draw(1);
+        GetParam().check(*this);
+        EXPECT_EQ(At({-300, 0}), Black) << "frame " << frame;
+    }
+}
+
+const KeptPaintingCase keptPaintingCases[] = {
+    {"Tinted", [](auto& test) { test.image.SetTint(Color::Hex(Green)); },
+     [](auto& test) { EXPECT_EQ(test.At({-200, 0}), Green); }},
+    {"GivenAnotherSprite", [](auto& test) { test.image.sprite = Square(Blue); },
+     [](auto& test) { EXPECT_EQ(test.At({-200, 0}), Black) << "blue times red"; }},
+    {"PartlyFilled", [](auto& test) { test.image.SetFillAmount(0.25f); },
+     [](auto& test) {
+         EXPECT_EQ(test.At({-240, 0}), Red);
+         EXPECT_EQ(test.At({-200, 0}), Black);
+     }},
+    {"Moved", [](auto& test) { test.square.SetAnchoredPosition({60, 0}); },
+     [](auto& test) {
+         EXPECT_EQ(test.At({-240, 0}), Black);
+         EXPECT_EQ(test.At({-100, 0}), Red);
+     }},
+    {"Hidden", [](auto& test) { test.square.SetActive(false); },
+     [](auto& test) { EXPECT_EQ(test.At({-200, 0}), Black); }},
+    {"Disabled", [](auto& test) { test.image.SetEnabled(false); },
+     [](auto& test) { EXPECT_EQ(test.At({-200, 0}), Black); }},
+    {"FadedOut", [](auto& test) { test.square.template Get<CanvasGroup>()->SetAlpha(0); },
+     [](auto& test) { EXPECT_EQ(test.At({-200, 0}), Black); }},
+    {"ClippedCloser", [](auto& test) { test.frame.SetSize({40, 40}); },
+     [](auto& test) {
+         EXPECT_EQ(test.At({-200, 0}), Red);
+         EXPECT_EQ(test.At({-230, 0}), Black);
+     }},
+    {"Reordered", [](auto& test) { test.lower.SetAsLastSibling(); },
+     [](auto& test) { EXPECT_EQ(test.At({0, 0}), Blue); }},
+    {"Retexted", [](auto& test) { test.label.SetString("HH"); },
+     [](auto& test) { EXPECT_GT(test.Blues(), test.bluesBefore * 3 / 2); }},
+    {"TextRecoloured", [](auto& test) { test.label.SetTint(Color::Hex(Green)); },
+     [](auto& test) {
+         EXPECT_EQ(test.Blues(), 0);
+         EXPECT_GT(test.Count({{100, -100}, {300, 100}}, [](uint32_t rgb) { return rgb == Green; }), 100);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, KeptPaintingTest, testing::ValuesIn(keptPaintingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
