@@ -13,6 +13,7 @@ namespace {
 
 constexpr size_t ReservedVertices = 1 << 15;
 constexpr size_t ReservedRuns = 64;
+constexpr size_t QuadVertices = 6;
 
 constexpr const char* VertexShader = R"(#version 330 core
 uniform vec2 viewport;
@@ -38,13 +39,15 @@ void main() {
     pixel = texture(sheet, uv) * color;
 })";
 
-/// Copies texel for pixel, where sampling at interpolated coordinates might now and then take a neighbour.
+/// Copies texel for pixel through the unfiltered sampler, with texture coordinates that put each pixel's middle on a
+/// texel's middle: half a texel from either neighbour. A software rasteriser fills such quads far faster than one
+/// that fetches the texel at the pixel's own position.
 constexpr const char* CopyShader = R"(#version 330 core
 uniform sampler2D sheet;
-uniform ivec2 corner;
+in vec2 uv;
 out vec4 pixel;
 void main() {
-    pixel = texelFetch(sheet, ivec2(gl_FragCoord.xy) - corner, 0);
+    pixel = texture(sheet, uv);
 })";
 
 constexpr const char* PlainShader = R"(#version 330 core
@@ -117,6 +120,7 @@ Batch::Batch()
     _selected.reserve(ReservedVertices);
     _selectedRuns.reserve(ReservedRuns);
     _selectedEnds.reserve(Damage::MostBoxes);
+    _kept.reserve(Damage::MostBoxes * QuadVertices);
     _drawn.reserve(Damage::MostBoxes);
 }
 
@@ -306,17 +310,18 @@ void Batch::DrawDamage() {
     SelectDamaged(restored);
     Upload(_selected);
     const glm::ivec2 corner = (_window - _viewport) / 2;
+    if (restored > 0) {
+        DrawKept(_damage.Boxes());
+    }
     glEnable(GL_SCISSOR_TEST);
-    int mostCalls = 0;
+    int mostCalls = _drawCalls;
     size_t start = 0;
     for (size_t i = 0; i < _damage.Boxes().size(); ++i) {
         const Damage::Box& box = _damage.Boxes()[i];
-        _drawCalls = 0;
+        _drawCalls = restored > 0 ? 1 : 0;
         const glm::ivec2 size = box.max - box.min;
         glScissor(corner.x + box.min.x, corner.y + box.min.y, size.x, size.y);
-        if (restored > 0) {
-            DrawKept();
-        } else {
+        if (restored == 0) {
             ClearBackground();
         }
         DrawRuns(_selectedRuns, start, _selectedEnds[i]);
@@ -377,29 +382,38 @@ RetainedStart::Setting Batch::Setting() const {
 }
 
 void Batch::DrawKept() {
-    DrawCopy(_retained.Texture(), _viewport, (_window - _viewport) / 2);
-    ++_drawCalls;
+    const std::array<Damage::Box, 1> viewport{Damage::Box{{0, 0}, _viewport}};
+    DrawKept(viewport);
+    ScissorViewport();
 }
 
-void Batch::DrawCopy(unsigned texture, glm::ivec2 pixels, glm::ivec2 corner) {
-    const Vec2 size(pixels);
+/// The boxes lie apart, so filling them all before any of their triangles comes out as filling each in turn, and
+/// they take one draw. Each quad's corners lie on pixels' edges, so it fills just the box's pixels without a scissor.
+void Batch::DrawKept(std::span<const Damage::Box> boxes) {
+    const Vec2 size(_viewport);
     const glm::u8vec4 white(UINT8_MAX);
-    const std::array<Vertex, 6> quad{Vertex{{0, 0, 1}, {0, 0}, white}, {{size.x, 0, 1}, {1, 0}, white},
-                                     {{size, 1}, {1, 1}, white},       {{0, 0, 1}, {0, 0}, white},
-                                     {{size, 1}, {1, 1}, white},       {{0, size.y, 1}, {0, 1}, white}};
+    _kept.clear();
+    for (const Damage::Box& box : boxes) {
+        const Vec2 least(box.min);
+        const Vec2 most(box.max);
+        const std::array<Vec2, 4> corners{least, {most.x, least.y}, most, {least.x, most.y}};
+        for (const size_t corner : {0, 1, 2, 0, 2, 3}) {
+            _kept.push_back({{corners[corner], 1}, corners[corner] / size, white});
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(_keptArray);
     glBindBuffer(GL_ARRAY_BUFFER, _keptBuffer);
-    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_kept.size() * sizeof(Vertex)), _kept.data(), GL_STREAM_DRAW);
     glUseProgram(_copyProgram);
-    glUniform2f(glGetUniformLocation(_copyProgram, "viewport"), size.x, size.y);
-    glUniform2i(glGetUniformLocation(_copyProgram, "corner"), corner.x, corner.y);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, _retained.Texture());
     // Without mipmaps the texture is complete only with a filter that needs none.
     glBindSampler(0, _unfilteredSampler);
     glDisable(GL_BLEND);
-    glDrawArrays(GL_TRIANGLES, 0, quad.size());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_kept.size()));
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    ++_drawCalls;
 }
 
 void Batch::DrawRuns(std::span<const Run> runs, size_t start, size_t end) {

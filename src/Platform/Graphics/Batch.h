@@ -67,11 +67,10 @@ private:
     void ClearLetterbox();
     /// Within the scissor's rectangle, if any.
     void ClearBackground();
-    /// Fills the viewport with the kept pixels.
+    /// Fills the viewport with the kept pixels, and scissors it.
     void DrawKept();
-    /// Copies a texture of `size` pixels onto as many of the bound framebuffer's, from `corner` on, in one opaque
-    /// quad within the current viewport.
-    void DrawCopy(unsigned texture, glm::ivec2 size, glm::ivec2 corner);
+    /// Fills the boxes, which must not overlap, with the kept pixels, whatever the scissor. It is left off.
+    void DrawKept(std::span<const Damage::Box> boxes);
     void Use(const Material& material) const;
     RetainedStart::Setting Setting() const;
     /// Draws the vertices from `start` to `end`.
@@ -108,6 +107,8 @@ private:
     std::vector<Run> _selectedRuns;
     /// Where each box's triangles end among the selected.
     std::vector<size_t> _selectedEnds;
+    /// The quads that fill the boxes with the kept pixels.
+    std::vector<Vertex> _kept;
     int _drawCalls = 0;
     RetainedStart _retained;
     Damage _damage;

@@ -141,6 +141,50 @@ TEST_F(RendererTest, AFrameThatBeginsAsTheLastDidShowsWhatChangedAfterAndBefore)
     EXPECT_EQ(At({300, 0}), Green);
 }
 
+/// Every pixel differs from its neighbours, so a copy that took a neighbour's texel shows.
+Sprite Weave(glm::ivec2 pixels) {
+    std::string shapes = "<rect width='100%' height='100%' fill='#ffffff'/>";
+    for (int x = 0; x < pixels.x; x += 2) {
+        shapes += fmt::format("<rect x='{}' width='1' height='{}' fill='#ff0000'/>", x, pixels.y);
+    }
+    for (int y = 1; y < pixels.y; y += 2) {
+        shapes += fmt::format("<rect y='{}' width='{}' height='1' fill='#0000ff' fill-opacity='0.5'/>", y, pixels.x);
+    }
+    return Sprite::FromSvg("weave",
+                           fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{}' height='{}'>{}</svg>",
+                                       pixels.x, pixels.y, shapes));
+}
+
+TEST_F(RendererTest, PixelsRestoredFromAKeptBeginningAreTheOnesItsPolygonsDraw) {
+    const glm::ivec2 pixels(Screen::WindowPixels());
+    Box({0, 0}, Screen::Size()).Add<Image>(Weave(pixels));
+    auto& veil = Box({0, 0}, Screen::Size()).Add<Image>(Square(White), Color::Black.WithAlpha(0.5f));
+    Node& left = Box({-200, 0}, {40, 40});
+    left.Add<Image>(Square(Green));
+    Node& right = Box({200, 0}, {40, 40});
+    right.Add<Image>(Square(Blue));
+    // A veil that changes over all of the view makes whole frames, which begin alike with the backdrop; once it is
+    // gone, the frame starts from the kept backdrop, and so does each place that the moving squares leave.
+    Shoot();
+    veil.SetTint(Color::Black.WithAlpha(0.25f));
+    Shoot();
+    veil.GetNode().SetActive(false);
+    for (const float x : {-300.f, -100.f, 0.f, 100.f}) {
+        left.CenterAt(Anchor::Center, {x, 0});
+        right.CenterAt(Anchor::Center, {x + 300, 50});
+        Shoot();
+    }
+    const Bitmap restored = shot;
+    surface.emplace(844, 390);
+    Shoot();
+    ASSERT_EQ(restored.pixels.size(), shot.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < shot.pixels.size(); ++i) {
+        differing += restored.pixels[i] != shot.pixels[i];
+    }
+    EXPECT_EQ(differing, 0) << "against a first frame, which has nothing kept";
+}
+
 TEST_F(RendererTest, AKeptBeginningLeavesTheLetterboxBlack) {
     surface.emplace(844, 390);
     Screen::Resize(1000, 390);
