@@ -126,19 +126,32 @@ TEST_F(RendererTest, WorldGraphicsThatComeGoOrMoveBetweenFramesShowInTheNext) {
 
 TEST_F(RendererTest, AFrameThatBeginsAsTheLastDidShowsWhatChangedAfterAndBefore) {
     auto& backdrop = Box({0, 0}, Screen::Size()).Add<Image>(Square(White), Color::Hex(Red));
-    Node& box = Box({0, 0}, {40, 40});
+    Node& box = Box({-300, 0}, {40, 40});
     box.Add<Image>(Square(Green));
-    // Once two frames have begun alike, the next ones start from a copy of what they began with.
-    for (const float x : {-200.f, -200.f, 0.f, 200.f, 300.f}) {
+    auto& veil = Box({0, 0}, Screen::Size()).Add<Image>(Square(White), Color::Black.WithAlpha(0.5f));
+    // A veil that changes all over makes whole frames; two that begin with the same backdrop keep its pixels, and
+    // each frame after them starts from those, wherever the square moves.
+    Shoot();
+    veil.SetTint(Color::Black.WithAlpha(0.25f));
+    box.CenterAt(Anchor::Center, {-200, 0});
+    Shoot();
+    veil.GetNode().SetActive(false);
+    for (const float x : {-200.f, 0.f, 200.f, 300.f}) {
         box.CenterAt(Anchor::Center, {x, 0});
         Shoot();
         EXPECT_EQ(At({x, 0}), Green) << x;
         EXPECT_EQ(Count({{-400, -100}, {400, 100}}, [](uint32_t rgb) { return rgb == Green; }), 20 * 20) << x;
+        EXPECT_EQ(Count({{-400, -100}, {400, 100}}, [](uint32_t rgb) { return rgb == Red; }), 400 * 100 - 20 * 20) << x;
     }
+    // What the kept pixels show changed: they are no longer the frame's beginning.
     backdrop.SetTint(Color::Hex(Blue));
     Shoot();
     EXPECT_EQ(At({0, 0}), Blue);
     EXPECT_EQ(At({300, 0}), Green);
+    box.CenterAt(Anchor::Center, {0, 0});
+    Shoot();
+    EXPECT_EQ(At({300, 0}), Blue) << "the place the square left";
+    EXPECT_EQ(At({0, 0}), Green);
 }
 
 /// Every pixel differs from its neighbours, so a copy that took a neighbour's texel shows.
