@@ -208,7 +208,9 @@ bool Batch::End() {
         return false;
     }
     UseCanvas();
-    if (_damage.IsWhole()) {
+    // Drawn in part, a frame can only use kept pixels, never keep any, so a start lost to a change within it would
+    // stay lost until the next whole frame.
+    if (_damage.IsWhole() || _retained.WorthRestarting(Setting(), {_vertices, _runs})) {
         Upload();
         DrawWhole(true);
     } else {

@@ -53,6 +53,11 @@ size_t RetainedStart::WorthKeeping(const Setting& setting, Polygons frame, size_
     return end;
 }
 
+bool RetainedStart::WorthRestarting(const Setting& setting, Polygons frame) const {
+    return setting == _keptSetting && !_kept.vertices.empty() && Covered(setting, frame) == 0 &&
+           CommonStart(frame, _kept.View()) > 0 && WorthKeeping(setting, frame, 0) > 0;
+}
+
 void RetainedStart::Keep(const Setting& setting, Polygons frame, size_t end) {
     _pixels.Fit(setting.viewport);
     CopyFromViewport((setting.window - setting.viewport) / 2, setting.viewport);

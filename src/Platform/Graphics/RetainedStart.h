@@ -38,6 +38,10 @@ public:
     /// Where the frame's vertices that are worth keeping end, when they go beyond the `drawn` ones: what the last
     /// frame began with too. Until `Keep`, nothing else is drawn.
     size_t WorthKeeping(const Setting& setting, Polygons frame, size_t drawn) const;
+    /// Whether the frame is worth drawing whole for its start to be kept again: it begins with only part of what the
+    /// kept pixels show, as when something that was still as they were kept moves again, and what it begins with
+    /// alike with the last frame is worth keeping.
+    bool WorthRestarting(const Setting& setting, Polygons frame) const;
     /// Copies the viewport, which shows the frame's vertices up to `end` now.
     void Keep(const Setting& setting, Polygons frame, size_t end);
     /// For the next frame to be compared with.

@@ -100,6 +100,42 @@ TEST_F(RetainedStartDecisionTest, KeptPixelsServeOnlyAFrameThatBeginsAlikeInTheS
     }
 }
 
+TEST_F(RetainedStartDecisionTest, AStartLostToAChangeWithinItIsWorthKeepingAgainWithoutWhatMoves) {
+    const auto withSpeckAt = [](float x) {
+        Frame frame = Backdrop();
+        frame.Add({{x, 10}, {x + 40, 50}}, Plain);
+        return frame;
+    };
+    // Kept while the speck stood still, so that its pixels came with the backdrop's.
+    const Frame still = withSpeckAt(10);
+    retained.Keep(setting, still.Polygons(), 12);
+    retained.Remember(still.Polygons());
+    const Frame moved = withSpeckAt(20);
+    EXPECT_TRUE(retained.WorthRestarting(setting, moved.Polygons()));
+    EXPECT_EQ(retained.WorthKeeping(setting, moved.Polygons(), 0), 6u) << "the backdrop, without the speck";
+
+    retained.Keep(setting, moved.Polygons(), 6);
+    retained.Remember(moved.Polygons());
+    EXPECT_FALSE(retained.WorthRestarting(setting, withSpeckAt(30).Polygons())) << "the kept backdrop serves it";
+
+    Frame specks;
+    specks.Add(Small, Plain);
+    specks.Add(Small, Plain);
+    retained.Keep(setting, specks.Polygons(), 12);
+    retained.Remember(specks.Polygons());
+    Frame speckMoved;
+    speckMoved.Add(Small, Plain);
+    speckMoved.Add({{20, 20}, {60, 60}}, Plain);
+    Frame other;
+    other.Add(Whole, Textured);
+    EXPECT_FALSE(retained.WorthRestarting(setting, speckMoved.Polygons())) << "too little to be worth a copy";
+    EXPECT_FALSE(retained.WorthRestarting(setting, other.Polygons())) << "nothing of the kept start";
+    retained.Keep(setting, still.Polygons(), 12);
+    retained.Remember(still.Polygons());
+    const RetainedStart::Setting white{.window = Viewport, .viewport = Viewport, .background = Color::White};
+    EXPECT_FALSE(retained.WorthRestarting(white, moved.Polygons())) << "another setting";
+}
+
 TEST_F(RetainedStartDecisionTest, KeptPixelsAreGivenUpWhenTheTexelsThatTheyCameFromAreReplaced) {
     Frame frame;
     frame.Add({{0, 0}, Vec2(Viewport) / 2.f}, Textured);
