@@ -27,6 +27,9 @@ uint64_t NextStamp() {
     return ++last;
 }
 
+/// The order in which the texture takes a raster's bytes, which is not theirs: see `CreateTexture`.
+constexpr GLenum RasterOrder = GL_RGBA;
+
 GLuint CreateTexture(PixelSize size) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -35,7 +38,13 @@ GLuint CreateTexture(PixelSize size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    // Rasters are uploaded as they are, blue first, and read back in the right order through a swizzle: a software
+    // rasteriser then copies an upload instead of reordering each texel, which takes about four times as long. Texels
+    // stored blue first would be as cheap to upload, but it would fill some pixels by other paths than others, whose
+    // rounding differs.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, RasterOrder, GL_UNSIGNED_BYTE, nullptr);
     return texture;
 }
 
@@ -46,14 +55,14 @@ const std::array<uint32_t, (LargestTextureSide + 2 * Atlas::Margin) * Atlas::Mar
 void Upload(const Raster& raster, PixelSize corner) {
     constexpr int M = Atlas::Margin;
     const PixelSize padded = raster.size + 2 * M;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, padded.x, M, GL_BGRA, GL_UNSIGNED_BYTE, clear.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y + M + raster.size.y, padded.x, M, GL_BGRA, GL_UNSIGNED_BYTE,
-                    clear.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y + M, M, raster.size.y, GL_BGRA, GL_UNSIGNED_BYTE,
-                    clear.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x + M + raster.size.x, corner.y + M, M, raster.size.y, GL_BGRA,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, padded.x, M, RasterOrder, GL_UNSIGNED_BYTE, clear.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y + M + raster.size.y, padded.x, M, RasterOrder,
                     GL_UNSIGNED_BYTE, clear.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x + M, corner.y + M, raster.size.x, raster.size.y, GL_BGRA,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y + M, M, raster.size.y, RasterOrder, GL_UNSIGNED_BYTE,
+                    clear.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x + M + raster.size.x, corner.y + M, M, raster.size.y, RasterOrder,
+                    GL_UNSIGNED_BYTE, clear.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x + M, corner.y + M, raster.size.x, raster.size.y, RasterOrder,
                     GL_UNSIGNED_BYTE, raster.pixels.data());
 }
 
