@@ -89,7 +89,7 @@ TextureRegion Atlas::Add(const Raster& raster) {
     const bool shared = glm::all(glm::lessThanEqual(padded, PageSize)) && padded.x * padded.y <= LargestSharedArea;
     const Spot spot = shared ? PlaceInPages(padded) : PlaceAlone(padded);
     Sheet& sheet = _sheets[spot.sheet];
-    sheet.lastUsed = _frame;
+    Touch(sheet);
     glBindTexture(GL_TEXTURE_2D, sheet.texture);
     Upload(raster, spot.corner);
     const Vec2 texelSize = 1.f / Vec2(sheet.textureSize);
@@ -144,7 +144,6 @@ std::optional<Atlas::Spot> Atlas::PlaceInPage(size_t page, PixelSize size) {
 }
 
 void Atlas::MakeRoom() {
-    _batch.Flush();
     // Pages drawn in the last frame will probably be drawn in this one, so they count as equally fresh.
     Sheet& stalest = *std::ranges::min_element(std::span(_sheets).first(_pageCount), {}, [&](const Sheet& page) {
         return std::pair(std::min(page.lastUsed, _frame - 1), page.stamp);
@@ -154,13 +153,24 @@ void Atlas::MakeRoom() {
     const glm::ivec2 growth = current.x <= current.y ? glm::ivec2(2, 1) : glm::ivec2(1, 2);
     const PixelSize grown = current * growth;
     if (thrashing && std::max(grown.x, grown.y) <= _longestSide + 2 * Margin) {
+        _batch.Flush();
         LayOutPages(_grid * growth);
         return;
     }
+    const Vec2 texture(stalest.textureSize);
+    const Rect uv{Vec2(stalest.corner) / texture, Vec2(stalest.corner + PageSize) / texture};
+    // A page that neither this frame nor the last drew from can be filled anew without the polygons collected so far
+    // being drawn first, which would make the rasteriser finish them before the upload and the frame a whole one.
+    if (stalest.lastUsed == _frame) {
+        _batch.Flush();
+    }
+    if (stalest.lastUsed == _frame || UsedInLastFrame(stalest)) {
+        _batch.Replacing(stalest.texture, uv);
+    } else {
+        _batch.ReplacingUnseen(stalest.texture, uv);
+    }
     stalest.shelves.clear();
     stalest.stamp = NextStamp();
-    const Vec2 texture(stalest.textureSize);
-    _batch.Replacing(stalest.texture, {Vec2(stalest.corner) / texture, Vec2(stalest.corner + PageSize) / texture});
     stalest.lastEmptied = _frame;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Platform/Graphics/TextureRegion.h"
@@ -26,7 +27,7 @@ public:
     TextureRegion Add(const Raster& raster);
     bool Holds(const TextureRegion& region) const;
     /// Marks the region as drawn in this frame.
-    void Touch(const TextureRegion& region) { _sheets[region.sheet].lastUsed = _frame; }
+    void Touch(const TextureRegion& region) { Touch(_sheets[region.sheet]); }
 
     /// The longest side that a raster may have.
     int LongestSide() const { return _longestSide; }
@@ -46,6 +47,8 @@ private:
         /// Changes whenever the content is given up.
         uint64_t stamp = 0;
         int64_t lastUsed = 0;
+        /// The frame in which it was drawn from before `lastUsed`.
+        int64_t usedBefore = 0;
         std::optional<int64_t> lastEmptied;
         std::vector<Shelf> shelves;
     };
@@ -54,6 +57,15 @@ private:
         PixelSize corner;
     };
 
+    void Touch(Sheet& sheet) {
+        if (sheet.lastUsed != _frame) {
+            sheet.usedBefore = std::exchange(sheet.lastUsed, _frame);
+        }
+    }
+    /// Whether the last frame drew from the sheet.
+    bool UsedInLastFrame(const Sheet& sheet) const {
+        return (sheet.lastUsed == _frame ? sheet.usedBefore : sheet.lastUsed) == _frame - 1;
+    }
     void LayOutPages(glm::ivec2 grid);
     Spot PlaceInPages(PixelSize size);
     std::optional<Spot> PlaceInPage(size_t page, PixelSize size);

@@ -53,6 +53,9 @@ public:
         _retained.Forget(texture, uv);
         _damage.Replacing(texture);
     }
+    /// As `Replacing`, for texels that neither this frame's polygons so far nor the last frame's drew from: only the
+    /// kept start of an earlier frame can show them.
+    void ReplacingUnseen(unsigned texture, const Rect& uv) { _retained.Forget(texture, uv); }
 
 private:
     void Upload() { Upload(_vertices); }

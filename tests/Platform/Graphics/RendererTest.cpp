@@ -381,6 +381,39 @@ TEST_F(RendererTest, PolygonsKeptFromTheLastFrameAreMadeAgainWhenTheAtlasMakesRo
     }
 }
 
+TEST_F(RendererTest, RoomMadeInAPageThatNoRecentFrameDrewFromKeepsTheFrameInPart) {
+    // With their margins, four of them fill a page of the atlas as it starts, which has eight.
+    constexpr int Side = 508;
+    Node& tiles = canvas.AddChild("Tiles");
+    for (uint8_t i = 0; i < 32; ++i) {
+        tiles.AddChild("Tile")
+            .CenterAt(Anchor::Center, {-400 + 16 * i, 0}, Vec2(2 * Side))
+            .Add<Image>(Sprite::FromBitmap("tile", {Side, Side, std::vector<uint8_t>(size_t{Side} * Side * 4, i)}));
+    }
+    Frames();
+    surface->Draw();
+    tiles.SetActive(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames();
+        surface->Draw();
+    }
+
+    Box({0, 100}, {40, 40}).Add<Image>(Art("<rect width='100' height='100' fill='#ff0000'/>"));
+    Frames();
+    surface->Draw();
+    const Vec2 window = Screen::WindowPixels();
+    int64_t drawn = 0;
+    for (const auto& box : surface->Changed()) {
+        drawn += box.Area();
+    }
+    EXPECT_LT(static_cast<float>(drawn), window.x * window.y / 4) << "drawn in part";
+    const Renderer::Redraws redraws = surface->CompareWithWhole();
+    ASSERT_TRUE(redraws.whole);
+    EXPECT_EQ(redraws.drawn.pixels, redraws.whole->pixels);
+    shot = redraws.drawn;
+    EXPECT_EQ(At({0, 100}), Red);
+}
+
 TEST_F(RendererTest, ScalingRasterisesAFewSizesAndTheRestingOneExactly) {
     Node& box = Box({0, 0}, {200, 200});
     box.Add<Image>(Square(Red));
