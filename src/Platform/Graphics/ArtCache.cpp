@@ -52,6 +52,10 @@ ArtCache::ArtCache(std::filesystem::path directory) : _directory(std::move(direc
     Trim();
 }
 
+ArtCache::~ArtCache() {
+    AwaitWrites();
+}
+
 std::optional<Raster> ArtCache::Rasterize(const Picture& picture, PixelSize size) {
     const std::optional<uint64_t> key = picture.CacheKey(size);
     if (!key || _directory.empty()) {
@@ -67,13 +71,44 @@ std::optional<Raster> ArtCache::Rasterize(const Picture& picture, PixelSize size
     }
     std::optional<Raster> raster = picture.Rasterize(size);
     if (raster && _writable) {
-        _writable = Files::MakePrivateDirectory(_directory) &&
-                    Files::WriteAtomically(file, Encode(*raster), Files::Durability::Relaxed);
-        if (!_writable) {
-            Log::Warning("Art cannot be cached in {}", _directory.string());
+        const std::lock_guard lock(_mutex);
+        _unwritten.push_back({file, *raster});
+        if (!_writer.joinable()) {
+            _writer = std::jthread([this](const std::stop_token& stop) { RunWrites(stop); });
         }
+        _queued.notify_one();
     }
     return raster;
+}
+
+void ArtCache::AwaitWrites() {
+    std::unique_lock lock(_mutex);
+    _written.wait(lock, [this] { return _unwritten.empty() && !_writing; });
+}
+
+void ArtCache::RunWrites(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_queued.wait(lock, stop, [this] { return !_unwritten.empty(); })) {
+        const Unwritten unwritten = std::move(_unwritten.front());
+        _unwritten.pop_front();
+        _writing = true;
+        lock.unlock();
+        Write(unwritten);
+        lock.lock();
+        _writing = false;
+        _written.notify_all();
+    }
+}
+
+void ArtCache::Write(const Unwritten& unwritten) {
+    if (!_writable) {
+        return;
+    }
+    _writable = Files::MakePrivateDirectory(_directory) &&
+                Files::WriteAtomically(unwritten.file, Encode(unwritten.raster), Files::Durability::Relaxed);
+    if (!_writable) {
+        Log::Warning("Art cannot be cached in {}", _directory.string());
+    }
 }
 
 void ArtCache::Trim() const {

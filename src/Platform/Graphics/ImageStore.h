@@ -62,8 +62,12 @@ public:
     void BeginFrame(bool still);
     /// Starts the worker on the art that frames have left to it.
     void StartArt() { _worker.Start(); }
-    /// Returns once the art that frames have left to the worker is done, for the next frame to take.
-    void AwaitArt() { _worker.Await(); }
+    /// Returns once the art that frames have left to the worker is done, for the next frame to take, and the new
+    /// art is stored.
+    void AwaitArt() {
+        _worker.Await();
+        _cache.AwaitWrites();
+    }
 
     /// The picture for drawing at `size` units. Nothing when it is broken.
     std::optional<TextureRegion> Find(Picture& picture, Vec2 size, const Footprint& footprint);

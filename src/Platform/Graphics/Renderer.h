@@ -25,8 +25,8 @@ public:
     /// Starts rasterising, on another thread, the art that the frames drawn so far have left for later. Called once
     /// the frame is shown, so that the work does not slow the frame's own drawing.
     void StartArt();
-    /// Starts, and returns once that art is done, so that the next `Draw` shows it. A window does not wait: its frames
-    /// take the art as it comes.
+    /// Starts, and returns once that art is done, so that the next `Draw` shows it, and the new art is in the disk
+    /// cache. A window does not wait: its frames take the art as it comes.
     void AwaitArt();
     /// The next `Draw` copies the picture out even when nothing changed, as to a window that lost its pixels.
     void ShowAgain();

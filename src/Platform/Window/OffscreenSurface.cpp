@@ -49,7 +49,10 @@ Renderer::Redraws OffscreenSurface::CompareWithWhole() {
 }
 
 Bitmap OffscreenSurface::Capture() {
-    return Started().renderer.Capture();
+    Bitmap picture = Started().renderer.Capture();
+    // What a still frame makes goes to the disk cache meanwhile.
+    _device->renderer.AwaitArt();
+    return picture;
 }
 
 int OffscreenSurface::DrawCalls() const {

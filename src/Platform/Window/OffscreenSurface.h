@@ -19,9 +19,9 @@ public:
     /// that earlier frames left to rasterise on another thread is shown, waited for if need be (see `AwaitArt`).
     bool Draw();
     /// Waits for the art that the frames drawn so far left to rasterise on another thread, as frames in real time
-    /// would meet it about a frame later.
+    /// would meet it about a frame later, and for the new art to be written to the disk cache.
     void AwaitArt();
-    /// Draws a frame and reads it back.
+    /// Draws a frame and reads it back, once its new art is in the disk cache.
     Bitmap Capture();
     /// Of the last frame.
     int DrawCalls() const;

@@ -423,6 +423,7 @@ TEST_F(RendererTest, ScalingRasterisesAFewSizesAndTheRestingOneExactly) {
         surface->Draw();
     }
     const auto cached = [&] {
+        surface->AwaitArt();
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(data / "art-cache")) {
             names.push_back(entry.path().filename());
