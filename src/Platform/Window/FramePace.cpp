@@ -6,11 +6,16 @@
 
 namespace engine::detail {
 
-FrameWait FramePace::Next(double now, int rate, bool hidden) {
-    if (!MainLoop::FrameRequested()) {
-        return {std::min(MainLoop::SecondsUntilDue(), RestingLook), true};
+FrameWait FramePace::Next(double now, int rate, Showing showing) {
+    const MainLoop::Sight sight = showing == Showing::Shown ? MainLoop::Sight::Seen : MainLoop::Sight::Unseen;
+    if (showing == Showing::Stopped) {
+        // Nothing runs, so nothing can come due: only the window's showing again matters, and its event ends the rest.
+        return {RestingLook, true};
     }
-    _due = std::max(_due + 1.0 / (hidden ? HiddenFrameRate : rate), now);
+    if (!MainLoop::FrameRequested(sight)) {
+        return {std::min(MainLoop::SecondsUntilDue(sight), RestingLook), true};
+    }
+    _due = std::max(_due + 1.0 / (showing == Showing::Shown ? rate : HiddenFrameRate), now);
     return {_due - now, false};
 }
 

@@ -160,9 +160,16 @@ struct Window::State {
         }
     }
 
+    detail::Showing Showing() const {
+        if (!IsHidden()) {
+            return detail::Showing::Shown;
+        }
+        return Application::CurrentSettings().runInBackground ? detail::Showing::Hidden : detail::Showing::Stopped;
+    }
+
     /// Runs the frame that comes `elapsed` seconds after the last, unless the game stands still while hidden.
     void Advance(double elapsed) {
-        const bool resting = IsHidden() && !Application::CurrentSettings().runInBackground;
+        const bool resting = Showing() == detail::Showing::Stopped;
         if (resting || elapsed >= ShortestAbsence) {
             SetPaused(true);
         }
@@ -187,7 +194,7 @@ struct Window::State {
     void WaitForNextFrame() {
         // Vertical sync is a wish that some drivers ignore, so even "as fast as the display" is paced here.
         const int target = Application::CurrentSettings().targetFrameRate;
-        const detail::FrameWait wait = pace.Next(SecondsSinceBoot(), target > 0 ? target : DisplayRate(), IsHidden());
+        const detail::FrameWait wait = pace.Next(SecondsSinceBoot(), target > 0 ? target : DisplayRate(), Showing());
         if (wait.rest) {
             rest.Sleep(wait.seconds);
         } else {
