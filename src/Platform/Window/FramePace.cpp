@@ -7,11 +7,11 @@
 namespace engine::detail {
 
 FrameWait FramePace::Next(double now, int rate, Showing showing) {
-    const MainLoop::Sight sight = showing == Showing::Shown ? MainLoop::Sight::Seen : MainLoop::Sight::Unseen;
     if (showing == Showing::Stopped) {
         // Nothing runs, so nothing can come due: only the window's showing again matters, and its event ends the rest.
         return {RestingLook, true};
     }
+    const MainLoop::Sight sight = showing == Showing::Shown ? MainLoop::Sight::Seen : MainLoop::Sight::Unseen;
     if (!MainLoop::FrameRequested(sight)) {
         return {std::min(MainLoop::SecondsUntilDue(sight), RestingLook), true};
     }

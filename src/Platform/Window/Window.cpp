@@ -160,7 +160,7 @@ struct Window::State {
         }
     }
 
-    detail::Showing Showing() const {
+    detail::Showing CurrentShowing() const {
         if (!IsHidden()) {
             return detail::Showing::Shown;
         }
@@ -169,7 +169,7 @@ struct Window::State {
 
     /// Runs the frame that comes `elapsed` seconds after the last, unless the game stands still while hidden.
     void Advance(double elapsed) {
-        const bool resting = Showing() == detail::Showing::Stopped;
+        const bool resting = CurrentShowing() == detail::Showing::Stopped;
         if (resting || elapsed >= ShortestAbsence) {
             SetPaused(true);
         }
@@ -194,7 +194,8 @@ struct Window::State {
     void WaitForNextFrame() {
         // Vertical sync is a wish that some drivers ignore, so even "as fast as the display" is paced here.
         const int target = Application::CurrentSettings().targetFrameRate;
-        const detail::FrameWait wait = pace.Next(SecondsSinceBoot(), target > 0 ? target : DisplayRate(), Showing());
+        const detail::FrameWait wait =
+            pace.Next(SecondsSinceBoot(), target > 0 ? target : DisplayRate(), CurrentShowing());
         if (wait.rest) {
             rest.Sleep(wait.seconds);
         } else {
