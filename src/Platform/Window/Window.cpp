@@ -85,7 +85,7 @@ void SetIcon(SDL_Window* window, const Sprite& icon) {
 struct Window::State {
     explicit State(const WindowOptions& options)
         : window(options.title, options.size.value_or(SizeThatFitsDisplay()),
-                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {}
+                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN) {}
 
     glm::ivec2 MeasurePixels() {
         glm::ivec2 pixels{};
@@ -229,8 +229,11 @@ Window::Window(const WindowOptions& options) {
     _state->renderer.DrawInPlace(_state->subBufferCopy.IsAvailable());
     const glm::ivec2 pixels = _state->MeasurePixels();
     Screen::Open(pixels.x, pixels.y);
+    // Shown only now: setting the minimum size puts the window back to the size that SDL last knew, which would undo
+    // a resize by the window manager or the player that came since it was shown.
     SDL_SetWindowMinimumSize(Handle(), SmallestSize.x, SmallestSize.y);
     SetIcon(Handle(), options.icon);
+    SDL_ShowWindow(Handle());
 }
 
 Window::~Window() = default;
