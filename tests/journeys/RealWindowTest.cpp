@@ -167,6 +167,14 @@ TEST_F(RealWindowTest, XdotoolWorksTheKitsDialogInARealWindow) {
     WaitForWindow("the table again", dialog, before);
 }
 
+TEST_F(RealWindowTest, AWindowHiddenAndShownAgainShowsItsPictureAgain) {
+    const Rect whole{{0, 0}, Vec2(Size)};
+    WaitForWindow("the table and its fan", whole);
+    display->Xdotool(fmt::format("windowunmap --sync {}", window));
+    display->Xdotool(fmt::format("windowmap --sync {}", window));
+    WaitForWindow("the table again", whole);
+}
+
 TEST_F(RealWindowTest, TheWindowRefusesToShrinkBelowWhereItsTextCanBeRead) {
     WaitForWindow("the table and its fan", {{0, 0}, Vec2(Size)});
     display->Xdotool(fmt::format("windowsize {} 320 200", window));

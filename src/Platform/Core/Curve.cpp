@@ -24,6 +24,11 @@ float Curve::Evaluate(float time) const {
     return Lerp(a.value, b.value, t * t * (3 - 2 * t)) + span * t * u * (u * SlopeAt(index - 1) - t * SlopeAt(index));
 }
 
+float Curve::Highest() const {
+    const auto highest = std::ranges::max_element(_keys, {}, &Key::value);
+    return highest == _keys.end() ? 0 : highest->value;
+}
+
 /// The harmonic mean of the neighbouring slopes, and flat at a peak: that is what keeps the curve within its keys.
 float Curve::SlopeAt(size_t key) const {
     const auto slopeAfter = [this](size_t i) {

@@ -21,6 +21,8 @@ public:
     Curve(std::initializer_list<Key> keys) : _keys(keys) {}
 
     float Evaluate(float time) const;
+    /// The largest value that it takes, which is that of a key.
+    float Highest() const;
 
 private:
     float SlopeAt(size_t key) const;

@@ -119,16 +119,17 @@ void RequestFrameIn(double seconds) {
     frameDue = std::min(frameDue, Time::Real() + std::max(seconds, 0.0));
 }
 
-bool FrameRequested() {
-    if (frameRequested || SecondsUntilDue() <= 0) {
+bool FrameRequested(Sight sight) {
+    if ((frameRequested && sight == Sight::Seen) || SecondsUntilDue(sight) <= 0) {
         return true;
     }
     const std::lock_guard lock(postedMutex);
     return !posted.empty();
 }
 
-double SecondsUntilDue() {
-    return std::min({detail::SecondsUntilDue(), std::max(frameDue - Time::Real(), 0.0), MotionPace()});
+double SecondsUntilDue(Sight sight) {
+    const double due = std::min(detail::SecondsUntilDue(), std::max(frameDue - Time::Real(), 0.0));
+    return sight == Sight::Seen ? std::min(due, MotionPace()) : due;
 }
 
 void Shutdown() {

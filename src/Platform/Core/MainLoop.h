@@ -42,11 +42,15 @@ void RequestMotion(double movingFor);
 /// Told by whoever draws, after each frame: whether the picture changed. A change asks for the next frame, as what
 /// changed may go on changing, as something that a component moves in each frame.
 void PictureDrawn(bool changed);
+/// Whether the picture can be seen. While it cannot, as in a minimised window, what asks for frames for the
+/// picture's sake (`RequestFrame`, `RequestMotion`, a changed picture) brings none; what the game's logic waits for
+/// still does: posted work, tasks, and the moments asked for with `RequestFrameIn`.
+enum class Sight { Seen, Unseen };
 /// Whether the frame that ran last, or anything since, asked for the next one: also when work is posted or a wait
 /// counts frames.
-bool FrameRequested();
+bool FrameRequested(Sight sight = Sight::Seen);
 /// Real seconds until the earliest wait in time ends or a requested frame is due; infinity when none is.
-double SecondsUntilDue();
+double SecondsUntilDue(Sight sight = Sight::Seen);
 
 /// Destroys every node, ends every task and tween, and resets the clocks. The loop can be used again afterwards.
 void Shutdown();

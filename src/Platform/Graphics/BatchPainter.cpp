@@ -1,6 +1,7 @@
 #include "Platform/Graphics/BatchPainter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "Platform/Graphics/Screen.h"
@@ -139,6 +140,27 @@ void BatchPainter::PopClip() {
     if (_clips.size() > 1) {
         _clips.pop_back();
     }
+}
+
+/// The cube around the reach holds all of it, and lies out of sight when each of its corners lies beyond one edge.
+bool BatchPainter::CouldShow(Vec3 point, float reach) const {
+    const Rect& clip = _clips.back();
+    if (clip.IsEmpty()) {
+        return false;
+    }
+    glm::bvec2 afterMin(false);
+    glm::bvec2 beforeMax(false);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 offset((corner & 1) ? reach : -reach, (corner & 2) ? reach : -reach, (corner & 4) ? reach : -reach);
+        const glm::vec4 projected = _worldToPixels * glm::vec4(point + offset, 1);
+        // Near or behind the camera, a corner's projection tells nothing.
+        if (!(projected.w > NearestDepth) || !std::isfinite(projected.x + projected.y)) {
+            return true;
+        }
+        afterMin = afterMin || glm::greaterThan(Vec2(projected), clip.min * projected.w);
+        beforeMax = beforeMax || glm::lessThan(Vec2(projected), clip.max * projected.w);
+    }
+    return glm::all(afterMin && beforeMax);
 }
 
 void BatchPainter::DrawPlain(const Rect& rect, Brush brush) {

@@ -24,6 +24,7 @@ public:
     void Draw(const TextBlock& text, const Rect& box, Color color) override;
     void PushClip(const Rect& screenRect) override;
     void PopClip() override;
+    bool CouldShow(Vec3 point, float reach) const override;
 
 private:
     /// What the polygons of one sprite or glyph have in common.

@@ -141,9 +141,6 @@ void ImageStore::TakeFinishedArt() {
             picture.uploads.push_back(_atlas.Add(*job.raster));
         }
     }
-    if (!_coming.empty()) {
-        MainLoop::RequestFrame();
-    }
 }
 
 /// Only art that is slow to make goes to the worker, which is what has a name in the disk cache: symbols are painted
@@ -156,11 +153,10 @@ const TextureRegion* ImageStore::StandIn(Picture& picture, PixelSize pixels) {
     if (!owner) {
         return nullptr;
     }
+    // The new size shows in the frame that the worker wakes once it is done: until then frames change nothing here.
     if (_coming.try_emplace(&picture, pixels).second) {
         _worker.Submit(std::move(owner), pixels);
     }
-    // The new size shows in the first frame after the worker is done.
-    MainLoop::RequestFrame();
     if (_watching) {
         _watching->passing = true;
     }

@@ -33,6 +33,11 @@ public:
     /// Interface only: until the matching pop, nothing is drawn outside this rectangle of the screen.
     virtual void PushClip(const Rect& screenRect) = 0;
     virtual void PopClip() = 0;
+
+    /// Whether something drawn within `reach` of this point of the world, in any direction, could show: within the
+    /// view and the clip. For what moves by itself, to know whether its motion can change the picture. A painter that
+    /// cannot tell says yes.
+    virtual bool CouldShow(Vec3 /*point*/, float /*reach*/) const { return true; }
 };
 
 } // namespace engine

@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 
 constexpr float ShortestCycle = 0.01f;
+/// In seconds: the longest frame that the clock gives. Gravity applied in frames that long carries a particle a
+/// little farther than its smooth path does.
+constexpr float LongestStep = 1.0f / 3;
 /// In degrees, too little to see. What stands exactly upright is snapped to pixels and rasterised for its very size,
 /// which would make particles jerk and give each a raster of its own.
 constexpr float Tilt = 0.2f;
@@ -29,6 +32,15 @@ const Sprite& SoftDot() {
 
 Vec2 Heading(float degrees) {
     return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
+
+/// How far something that starts at `speed` can get in `seconds`: drag only slows it, and gravity at most adds to it.
+float Reach(float speed, float gravity, float seconds) {
+    return speed * seconds + gravity * seconds * (seconds + LongestStep) / 2;
+}
+
+float Farther(ParticleSettings::Range range) {
+    return std::max(std::abs(range.min), std::abs(range.max));
 }
 
 template <class Visit>
@@ -110,12 +122,25 @@ void ParticleSystem::OnLateFrame() {
     if (_emitting) {
         AdvanceEmission(Time::Delta());
     }
-    if (!_particles.empty() || (_emitting && settings.rate > 0)) {
-        MainLoop::RequestFrame();
-    } else if (_emitting && Time::Scale() > 0) {
-        // Nothing shows until the next burst or the end of the cycle, which may start another.
-        MainLoop::RequestFrameIn((NextEmission() - _cycleTime) / Time::Scale());
+    // Painting asks for the frames in which the particles move where they can be seen. Unseen, they still end on
+    // time, for whoever waits for the effect, and the next burst or the end of the cycle, which may start another,
+    // comes on time.
+    if (Time::Scale() > 0) {
+        if (!_particles.empty()) {
+            MainLoop::RequestFrameIn(LongestLeft() / Time::Scale());
+        }
+        if (_emitting) {
+            MainLoop::RequestFrameIn((NextEmission() - _cycleTime) / Time::Scale());
+        }
     }
+}
+
+float ParticleSystem::LongestLeft() const {
+    float longest = 0;
+    for (const Particle& particle : _particles) {
+        longest = std::max(longest, particle.lifetime - particle.age);
+    }
+    return longest;
 }
 
 float ParticleSystem::NextEmission() const {
@@ -211,13 +236,20 @@ Vec3 ParticleSystem::InSimulationSpace(Vec3 local, float w) const {
 
 void ParticleSystem::PaintParticles(Painter& painter, Quat facing, Color tint) const {
     const Sprite& sprite = settings.sprite ? settings.sprite : SoftDot();
-    if (_particles.empty() || sprite.Size().x <= 0) {
+    if (sprite.Size().x <= 0 || !(tint.a > 0)) {
         return;
     }
     const Node& node = GetNode();
+    const float scalePerSize = std::abs(node.WorldScale().x) / sprite.Size().x;
+    const bool moving = !_particles.empty() || (_emitting && settings.rate > 0);
+    if (moving && CouldShow(painter, scalePerSize)) {
+        MainLoop::RequestFrame();
+    }
+    if (_particles.empty()) {
+        return;
+    }
     const Quat plane = settings.faceCamera ? facing : node.Rotation();
     const Rect rect{-sprite.Size() / 2.f, sprite.Size() / 2.f};
-    const float scalePerSize = std::abs(node.WorldScale().x) / sprite.Size().x;
     for (const Particle& particle : _particles) {
         const float life = particle.age / particle.lifetime;
         const float scale = particle.size * settings.sizeOverLife.Evaluate(life) * scalePerSize;
@@ -228,6 +260,33 @@ void ParticleSystem::PaintParticles(Painter& painter, Quat facing, Color tint) c
         painter.Draw(sprite, rect, particle.color * settings.colorOverLife.Evaluate(life) * tint, {}, settings.blend);
     }
     painter.SetTransform(node.LocalToWorld());
+}
+
+/// Bounds each particle by the sphere that it cannot leave in the time that it has left, its own size included.
+bool ParticleSystem::CouldShow(const Painter& painter, float scalePerSize) const {
+    const Node& node = GetNode();
+    const Sprite& sprite = settings.sprite ? settings.sprite : SoftDot();
+    const Vec3 scale = glm::abs(node.WorldScale());
+    const float nodeScale = std::max({scale.x, scale.y, scale.z});
+    const float toWorld = settings.worldSpace ? 1 : nodeScale;
+    const float gravity = glm::length(InSimulationSpace(settings.gravity, 0)) * toWorld;
+    const float radiusPerSize =
+        glm::length(sprite.Size()) / 2 * scalePerSize * std::abs(settings.sizeOverLife.Highest());
+    for (const Particle& particle : _particles) {
+        const Vec3 centre = settings.worldSpace ? particle.position : node.TransformPoint(particle.position);
+        const float travel = Reach(glm::length(particle.velocity) * toWorld, gravity, particle.lifetime - particle.age);
+        if (particle.color.a > 0 && painter.CouldShow(centre, travel + std::abs(particle.size) * radiusPerSize)) {
+            return true;
+        }
+    }
+    if (!_emitting) {
+        return false;
+    }
+    const float birthSpeed = glm::length(Vec2(Farther(settings.speed), Farther(settings.lift))) * nodeScale;
+    const float birthReach = glm::length(settings.area) / 2 * nodeScale +
+                             Reach(birthSpeed, gravity, Farther(settings.lifetime) + ShortestCycle) +
+                             Farther(settings.size) * radiusPerSize;
+    return painter.CouldShow(node.Position(), birthReach);
 }
 
 } // namespace engine

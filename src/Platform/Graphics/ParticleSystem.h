@@ -124,6 +124,10 @@ private:
     /// `w` is 1 for a point and 0 for a vector.
     Vec3 InSimulationSpace(Vec3 local, float w) const;
     void PaintParticles(Painter& painter, Quat facing, Color tint) const;
+    /// Whether its particles, or those that it may yet emit, could show before they end.
+    bool CouldShow(const Painter& painter, float scalePerSize) const;
+    /// In seconds: until the last particle ends.
+    float LongestLeft() const;
 
     std::vector<Particle> _particles;
     std::minstd_rand _random;

@@ -62,6 +62,11 @@ void RasterWorker::Run(const std::stop_token& stop) {
         lock.lock();
         _working = false;
         _finished.push_back(std::move(job));
+        if (!stop.stop_requested()) {
+            // The loop may rest meanwhile; the next frame takes the art. Posted before anyone waiting hears that the
+            // job is done, so that a stepped run finds the same frames asked for every time.
+            MainLoop::Post([] {});
+        }
         _done.notify_all();
     }
 }

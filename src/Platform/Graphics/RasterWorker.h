@@ -14,7 +14,8 @@ namespace engine::detail {
 
 /// Rasterises pictures through the art cache on a thread of its own, one after another, so that a frame need not
 /// wait for art that it can do without for a while. Jobs are held until `Start`, so that they can wait until the
-/// frame that asked for them is drawn and spare its rasteriser the competition. The thread starts with the first job.
+/// frame that asked for them is drawn and spare its rasteriser the competition. The thread starts with the first job,
+/// and each job done wakes the main loop for the frame that takes it.
 class RasterWorker {
 public:
     struct Job {

@@ -43,7 +43,8 @@ void Timeline::Launch(std::shared_ptr<Timeline> timeline) {
         return true;
     }();
     roots.push_back(std::move(timeline));
-    MainLoop::RequestFrame();
+    // Its first step may call back at once, which counts also where nothing can be seen.
+    MainLoop::RequestFrameIn(0);
 }
 
 std::vector<std::shared_ptr<Timeline>> Timeline::Playing() {

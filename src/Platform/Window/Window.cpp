@@ -16,6 +16,7 @@
 #include "Platform/Graphics/Picture.h"
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Graphics/Screen.h"
+#include "Platform/Window/FramePace.h"
 #include "Platform/Window/GlWindow.h"
 #include "Platform/Window/InputFeed.h"
 #include "Platform/Window/Rest.h"
@@ -28,10 +29,6 @@ namespace {
 constexpr double LongestStep = 0.25;
 /// In seconds. With no frame for this long, the process was stopped or the machine slept.
 constexpr double ShortestAbsence = 5;
-constexpr int HiddenFrameRate = 30;
-/// In seconds. While nothing moves, the game is still stepped this often, for what a component watches in its own
-/// frames: a countdown that it shows, a reconnection that it waits for.
-constexpr double RestingLook = 0.1;
 /// Leaves room for the title bar and the desktop's panels.
 constexpr float DisplayShare = 0.94f;
 constexpr int IconSide = 128;
@@ -88,7 +85,7 @@ void SetIcon(SDL_Window* window, const Sprite& icon) {
 struct Window::State {
     explicit State(const WindowOptions& options)
         : window(options.title, options.size.value_or(SizeThatFitsDisplay()),
-                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {}
+                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN) {}
 
     glm::ivec2 MeasurePixels() {
         glm::ivec2 pixels{};
@@ -163,9 +160,16 @@ struct Window::State {
         }
     }
 
+    detail::Showing CurrentShowing() const {
+        if (!IsHidden()) {
+            return detail::Showing::Shown;
+        }
+        return Application::CurrentSettings().runInBackground ? detail::Showing::Hidden : detail::Showing::Stopped;
+    }
+
     /// Runs the frame that comes `elapsed` seconds after the last, unless the game stands still while hidden.
     void Advance(double elapsed) {
-        const bool resting = IsHidden() && !Application::CurrentSettings().runInBackground;
+        const bool resting = CurrentShowing() == detail::Showing::Stopped;
         if (resting || elapsed >= ShortestAbsence) {
             SetPaused(true);
         }
@@ -188,16 +192,15 @@ struct Window::State {
 
     /// Until the frame rate allows the next frame, if one is wanted; otherwise until something happens.
     void WaitForNextFrame() {
-        if (!MainLoop::FrameRequested()) {
-            rest.Sleep(std::min(MainLoop::SecondsUntilDue(), RestingLook));
-            return;
-        }
         // Vertical sync is a wish that some drivers ignore, so even "as fast as the display" is paced here.
         const int target = Application::CurrentSettings().targetFrameRate;
-        const int rate = IsHidden() ? HiddenFrameRate : target > 0 ? target : DisplayRate();
-        const double now = SecondsSinceBoot();
-        frameDue = std::max(frameDue + 1.0 / rate, now);
-        std::this_thread::sleep_for(std::chrono::duration<double>(frameDue - now));
+        const detail::FrameWait wait =
+            pace.Next(SecondsSinceBoot(), target > 0 ? target : DisplayRate(), CurrentShowing());
+        if (wait.rest) {
+            rest.Sleep(wait.seconds);
+        } else {
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait.seconds));
+        }
     }
 
     int DisplayRate() const {
@@ -213,10 +216,10 @@ struct Window::State {
     detail::InputFeed input;
     detail::Rest rest{window.Handle()};
     detail::SubBufferCopy subBufferCopy;
+    detail::FramePace pace;
     std::function<bool(const SDL_Event&)> filter;
     std::optional<bool> verticalSync;
     bool paused = false;
-    double frameDue = 0;
 };
 
 Window::Window(const WindowOptions& options) {
@@ -226,8 +229,11 @@ Window::Window(const WindowOptions& options) {
     _state->renderer.DrawInPlace(_state->subBufferCopy.IsAvailable());
     const glm::ivec2 pixels = _state->MeasurePixels();
     Screen::Open(pixels.x, pixels.y);
+    // Shown only now: setting the minimum size puts the window back to the size that SDL last knew, which would undo
+    // a resize by the window manager or the player that came since it was shown.
     SDL_SetWindowMinimumSize(Handle(), SmallestSize.x, SmallestSize.y);
     SetIcon(Handle(), options.icon);
+    SDL_ShowWindow(Handle());
 }
 
 Window::~Window() = default;

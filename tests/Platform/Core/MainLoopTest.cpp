@@ -92,7 +92,7 @@ TEST_F(MainLoopTest, AHeldValueAndAnEffectBetweenBurstsWantNoFrameUntilTheirNext
     EXPECT_TRUE(MainLoop::FrameRequested());
     Frames();
     EXPECT_EQ(effect.ParticleCount(), 3);
-    EXPECT_TRUE(MainLoop::FrameRequested()) << "its particles move";
+    EXPECT_FALSE(MainLoop::FrameRequested()) << "nothing draws them, so their moves cannot be seen";
     Seconds(0.6);
     EXPECT_EQ(effect.ParticleCount(), 0);
     EXPECT_FALSE(MainLoop::FrameRequested()) << "nothing is alive until the next burst";
