@@ -22,6 +22,7 @@ public:
         bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
         Box Union(const Box& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
         Box Intersection(const Box& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+        bool operator==(const Box&) const = default;
     };
 
     /// Each box costs a pass over all the frame's polygons, clipped to it.
