@@ -9,7 +9,7 @@ namespace engine::detail {
 FrameWait FramePace::Next(double now, int rate, Showing showing) {
     if (showing == Showing::Stopped) {
         // Nothing runs, so nothing can come due: only the window's showing again matters, and its event ends the rest.
-        return {RestingLook, true};
+        return {.seconds = RestingLook, .rest = true, .windowOnly = true};
     }
     const MainLoop::Sight sight = showing == Showing::Shown ? MainLoop::Sight::Seen : MainLoop::Sight::Unseen;
     if (!MainLoop::FrameRequested(sight)) {

@@ -9,6 +9,9 @@ struct FrameWait {
     /// Ends early when input comes, the network has something to do or work is posted. Otherwise the wait keeps the
     /// frame rate and ends only when its time is up.
     bool rest = false;
+    /// A rest that ends early only for the window's own events. While the game stands still, nothing takes in what
+    /// the network brings or runs what is posted, so either would end every rest at once and the loop would spin.
+    bool windowOnly = false;
 };
 
 /// What the window can show, and whether the game runs meanwhile.

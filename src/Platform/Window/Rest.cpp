@@ -6,6 +6,9 @@
 #include <cmath>
 #include <span>
 #include <string_view>
+#include <thread>
+
+#include <poll.h>
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -40,17 +43,38 @@ Rest::~Rest() {
     MainLoop::SetWakeUp(nullptr);
 }
 
-void Rest::Sleep(double seconds) {
+std::optional<int> Rest::TimeToWait(double seconds) const {
     // Input that SDL has taken off the connection already would not wake the wait.
     SDL_PumpEvents();
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
-        return;
+        return std::nullopt;
     }
     const bool watched = _display >= 0 || _offscreen;
-    const std::array display{NetworkWatch::Descriptor{_display}};
     const double limit = watched ? seconds : std::min(seconds, UnwatchedInputSlice);
+    return static_cast<int>(std::ceil(std::max(limit, 0.0) * 1000));
+}
+
+void Rest::Sleep(double seconds) {
+    const std::optional<int> milliseconds = TimeToWait(seconds);
+    if (!milliseconds) {
+        return;
+    }
+    const std::array display{NetworkWatch::Descriptor{_display}};
     NetworkWatch::Wait(_display >= 0 ? std::span(display) : std::span<const NetworkWatch::Descriptor>(),
-                       std::chrono::milliseconds(static_cast<long>(std::ceil(limit * 1000))));
+                       std::chrono::milliseconds(*milliseconds));
+}
+
+void Rest::SleepUntilInput(double seconds) {
+    const std::optional<int> milliseconds = TimeToWait(seconds);
+    if (!milliseconds) {
+        return;
+    }
+    if (_display >= 0) {
+        pollfd display{.fd = _display, .events = POLLIN, .revents = 0};
+        poll(&display, 1, *milliseconds);
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(*milliseconds));
+    }
 }
 
 } // namespace engine::detail

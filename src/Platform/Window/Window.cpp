@@ -196,7 +196,9 @@ struct Window::State {
         const int target = Application::CurrentSettings().targetFrameRate;
         const detail::FrameWait wait =
             pace.Next(SecondsSinceBoot(), target > 0 ? target : DisplayRate(), CurrentShowing());
-        if (wait.rest) {
+        if (wait.windowOnly) {
+            rest.SleepUntilInput(wait.seconds);
+        } else if (wait.rest) {
             rest.Sleep(wait.seconds);
         } else {
             std::this_thread::sleep_for(std::chrono::duration<double>(wait.seconds));

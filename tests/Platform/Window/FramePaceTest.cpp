@@ -1,5 +1,6 @@
 #include "Platform/Window/FramePace.h"
 
+#include "Platform/Core/MainLoop.h"
 #include "Platform/Core/Task.h"
 #include "Platform/Tween/Tween.h"
 #include "support/EngineTest.h"
@@ -58,6 +59,21 @@ TEST_F(FramePaceTest, WhileHiddenTheLogicKeepsItsMoments) {
     const detail::FrameWait next = After(30, true);
     EXPECT_FALSE(next.rest);
     EXPECT_NEAR(next.seconds, 1.0 / FramePace::HiddenFrameRate, 1e-9);
+}
+
+TEST_F(FramePaceTest, AStoppedGameRestsForTheWindowAlone) {
+    // What the network brought and posted work wait for the game to run again: were either to end the rest, a
+    // message that came while the window was minimised would end every rest at once, and the loop would spin.
+    const Tween moving = Tween::Value(nullptr, 0.0, 1.0, {.duration = 5}, [](double) {});
+    MainLoop::Post([] {});
+    const detail::FrameWait stopped = pace.Next(10, Rate, detail::Showing::Stopped);
+    EXPECT_TRUE(stopped.rest);
+    EXPECT_TRUE(stopped.windowOnly);
+    EXPECT_NEAR(stopped.seconds, FramePace::RestingLook, 1e-9);
+
+    for (const detail::Showing running : {detail::Showing::Shown, detail::Showing::Hidden}) {
+        EXPECT_FALSE(pace.Next(20, Rate, running).windowOnly) << "the posted work ends the wait";
+    }
 }
 
 } // namespace
