@@ -206,17 +206,17 @@ void Damage::Add(const Box& box) {
     }
     _boxes.push_back(box);
     if (_boxes.size() > MostBoxes) {
-        JoinClosestPair();
+        JoinClosestPair(_boxes);
     }
 }
 
-void Damage::JoinClosestPair() {
+bool Damage::JoinClosestPair(std::vector<Box>& boxes, int64_t limit) {
     size_t first = 0;
     size_t second = 1;
     int64_t leastGrowth = std::numeric_limits<int64_t>::max();
-    for (size_t a = 0; a < _boxes.size(); ++a) {
-        for (size_t b = a + 1; b < _boxes.size(); ++b) {
-            const int64_t growth = _boxes[a].Union(_boxes[b]).Area() - _boxes[a].Area() - _boxes[b].Area();
+    for (size_t a = 0; a < boxes.size(); ++a) {
+        for (size_t b = a + 1; b < boxes.size(); ++b) {
+            const int64_t growth = boxes[a].Union(boxes[b]).Area() - boxes[a].Area() - boxes[b].Area();
             if (growth < leastGrowth) {
                 leastGrowth = growth;
                 first = a;
@@ -224,8 +224,12 @@ void Damage::JoinClosestPair() {
             }
         }
     }
-    _boxes[first] = _boxes[first].Union(_boxes[second]);
-    _boxes.erase(_boxes.begin() + static_cast<ptrdiff_t>(second));
+    if (boxes.size() < 2 || leastGrowth >= limit) {
+        return false;
+    }
+    boxes[first] = boxes[first].Union(boxes[second]);
+    boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(second));
+    return true;
 }
 
 bool Damage::Merge() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     void Select(RetainedStart::Polygons frame, size_t from, const Box& box, std::vector<Vertex>& vertices,
                 std::vector<Run>& runs) const;
 
+    /// Joins the two boxes that grow least by sharing one, when that adds fewer than `limit` pixels: whether it did.
+    static bool JoinClosestPair(std::vector<Box>& boxes, int64_t limit = std::numeric_limits<int64_t>::max());
+
 private:
     /// One triangle, as far as the picture goes.
     struct Trace {
@@ -68,7 +72,6 @@ private:
     /// The first place at or after `from` where the hash stands, or `end`.
     static size_t NextPlace(const std::vector<Place>& places, uint64_t hash, size_t from, size_t end);
     void Add(const Box& box);
-    void JoinClosestPair();
     void Settle(glm::ivec2 viewport);
     /// Whether any boxes overlapped.
     bool Merge();

@@ -1,7 +1,6 @@
 #include "Platform/Window/SubBufferCopy.h"
 
 #include <cstring>
-#include <limits>
 #include <string_view>
 
 #include <GL/glx.h>
@@ -36,25 +35,7 @@ void SubBufferCopy::Show(std::span<const Damage::Box> boxes) {
 }
 
 void SubBufferCopy::Join(std::vector<Damage::Box>& boxes) {
-    while (boxes.size() > 1) {
-        int64_t fewest = std::numeric_limits<int64_t>::max();
-        size_t first = 0;
-        size_t second = 0;
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            for (size_t j = i + 1; j < boxes.size(); ++j) {
-                const int64_t added = boxes[i].Union(boxes[j]).Area() - boxes[i].Area() - boxes[j].Area();
-                if (added < fewest) {
-                    fewest = added;
-                    first = i;
-                    second = j;
-                }
-            }
-        }
-        if (fewest >= RequestPixels) {
-            return;
-        }
-        boxes[first] = boxes[first].Union(boxes[second]);
-        boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(second));
+    while (Damage::JoinClosestPair(boxes, RequestPixels)) {
     }
 }
 
