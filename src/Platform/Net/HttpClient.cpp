@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "Platform/Base/Parsing.h"
+#include "Platform/Core/MainLoop.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Net/Socket.h"
 #include "Platform/Net/Watch.h"
@@ -159,10 +160,19 @@ Task<HttpResponse> Send(HttpRequest request) {
     const double deadline = request.timeout > 0 ? Time::Real() + request.timeout : HUGE_VAL;
     Transfer transfer(std::move(request));
     Pump();
-    do {
-        co_await NextFrame();
+    co_await NextFrame();
+    // A resting loop wakes for the transfer's sockets and curl's own timers, so the wait asks for no frames, only
+    // for the one in which it gives up.
+    co_await WaitUntil([&transfer, deadline] {
         Pump();
-    } while (!transfer.IsDone() && Time::Real() < deadline);
+        if (transfer.IsDone() || Time::Real() >= deadline) {
+            return true;
+        }
+        if (std::isfinite(deadline)) {
+            MainLoop::RequestFrameIn(deadline - Time::Real());
+        }
+        return false;
+    });
     if (!transfer.IsDone()) {
         ++Transfer::timedOut;
         co_return HttpResponse{.error = "Request timeout"};

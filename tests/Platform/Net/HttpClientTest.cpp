@@ -80,6 +80,17 @@ TEST_F(HttpClientTest, AStalledRequestTimesOutOnTheSteppedClock) {
     EXPECT_EQ(HttpClient::InFlight(), 0);
 }
 
+TEST_F(HttpClientTest, ARequestInFlightAsksForNoFramesButForItsTimeout) {
+    web.On("stall", {.stall = true});
+    const auto request = HttpClient::Send({.url = web.Url("stall"), .timeout = 5});
+    for (int frame = 0; frame < 3; ++frame) {
+        MainLoop::Step(1.0 / 60);
+        EXPECT_FALSE(MainLoop::FrameRequested()) << "the rest wakes for the transfer's sockets";
+        EXPECT_NEAR(MainLoop::SecondsUntilDue(), 5 - (frame + 1) / 60.0, 1e-6) << "its timeout comes due on time";
+    }
+    EXPECT_FALSE(request.IsDone());
+}
+
 TEST_F(HttpClientTest, ShutdownDropsRequestsInFlight) {
     web.On("stall", {.stall = true});
     HttpClient::Send({web.Url("stall")}).Forget();
