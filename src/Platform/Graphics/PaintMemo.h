@@ -25,7 +25,7 @@ public:
         Key& Add(const Value& value) {
             static_assert(std::is_trivially_copyable_v<Value>);
             static_assert(sizeof(Value) <= sizeof(_words));
-            if (_bytes + sizeof(Value) > sizeof(_words)) {
+            if (!IsKeepable() || _bytes + sizeof(Value) > sizeof(_words)) {
                 // Too long to be kept: it never meets another.
                 _bytes = Unkeepable;
                 return *this;
