@@ -19,6 +19,7 @@
 #include "Platform/Window/FramePace.h"
 #include "Platform/Window/GlWindow.h"
 #include "Platform/Window/InputFeed.h"
+#include "Platform/Window/RasterCores.h"
 #include "Platform/Window/Rest.h"
 #include "Platform/Window/SubBufferCopy.h"
 
@@ -109,6 +110,7 @@ struct Window::State {
                 HandleWindowEvent(event.window.event);
             } else if (!taken) {
                 input.Handle(event);
+                rasterCores.Touched();
             }
         }
     }
@@ -190,6 +192,15 @@ struct Window::State {
         }
     }
 
+    /// The frame's drawing is done when it is shown.
+    void PlaceRasterThreads() {
+        int64_t pixels = 0;
+        for (const detail::Damage::Box& box : renderer.Changed()) {
+            pixels += box.Area();
+        }
+        rasterCores.Drawn(pixels);
+    }
+
     /// Until the frame rate allows the next frame, if one is wanted; otherwise until something happens.
     void WaitForNextFrame() {
         // Vertical sync is a wish that some drivers ignore, so even "as fast as the display" is paced here.
@@ -218,6 +229,7 @@ struct Window::State {
     detail::InputFeed input;
     detail::Rest rest{window.Handle()};
     detail::SubBufferCopy subBufferCopy;
+    detail::RasterCores rasterCores;
     detail::FramePace pace;
     std::function<bool(const SDL_Event&)> filter;
     std::optional<bool> verticalSync;
@@ -248,6 +260,7 @@ void Window::Run() {
         const double now = SecondsSinceBoot();
         _state->Advance(now - std::exchange(lastFrame, now));
         if (!_state->IsHidden() && _state->renderer.Draw()) {
+            _state->PlaceRasterThreads();
             _state->Show();
         }
         _state->renderer.StartArt();
