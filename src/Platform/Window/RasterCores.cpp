@@ -6,8 +6,6 @@
 #include <string_view>
 #include <system_error>
 
-#include <unistd.h>
-
 namespace engine::detail {
 namespace {
 
@@ -66,10 +64,6 @@ void RasterCores::Gather() {
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(core, &one);
-    if (!Place(0, one)) {
-        return;
-    }
-    _gathered.push_back(gettid());
     for (const pid_t thread : threads) {
         if (Place(thread, one)) {
             _gathered.push_back(thread);

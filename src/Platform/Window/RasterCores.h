@@ -10,9 +10,10 @@ namespace engine::detail {
 
 /// Where the software rasteriser's threads run. Every round of drawing wakes all of them, each on a core of its
 /// own, and waking a sleeping core costs more than the few thousand pixels of a small frame: on a virtual machine, as
-/// much as the drawing itself. While only small frames come, the threads share the main thread's core, where waking
-/// one is a switch; the first large frame, or input, spreads them over every core again, before anything is shown.
-/// A driver without such threads is left alone.
+/// much as the drawing itself. While only small frames come, they share the core that the main thread is on when
+/// they are gathered, where waking one is a switch; the first large frame, or input, spreads them over every core
+/// again, before anything is shown. Only their threads move: one that the game starts meanwhile runs anywhere. A
+/// driver without such threads is left alone.
 class RasterCores {
 public:
     /// In pixels drawn again in a frame: so many cost one core little more than waking the others would.
@@ -38,7 +39,6 @@ private:
 
     /// Where the process may run, as it started.
     cpu_set_t _allowed{};
-    /// The main thread first.
     std::vector<pid_t> _gathered;
     int _smallInARow = 0;
 };

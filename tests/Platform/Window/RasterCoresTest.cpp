@@ -49,14 +49,13 @@ protected:
         sched_setaffinity(0, sizeof(cpu_set_t), &ProcessCores());
     }
 
-    /// Whether every raster thread and this one may run exactly where `cores` says.
+    /// Whether every raster thread may run exactly where `cores` says, and this one where the process may.
     bool AllOn(const cpu_set_t& cores) const {
-        std::vector<pid_t> all = threads;
-        all.push_back(0);
-        return std::ranges::all_of(all, [&](pid_t thread) {
+        const auto on = [](pid_t thread, const cpu_set_t& expected) {
             const cpu_set_t actual = CoresOf(thread);
-            return CPU_EQUAL(&cores, &actual) != 0;
-        });
+            return CPU_EQUAL(&expected, &actual) != 0;
+        };
+        return on(0, ProcessCores()) && std::ranges::all_of(threads, [&](pid_t thread) { return on(thread, cores); });
     }
 
     static cpu_set_t OneCore(int core) {
@@ -71,7 +70,7 @@ protected:
     std::vector<pid_t> threads;
 };
 
-TEST_F(RasterCoresTest, SmallFramesInARowGatherTheThreadsOnTheMainThreadsCore) {
+TEST_F(RasterCoresTest, SmallFramesInARowGatherTheThreadsOnTheMainThreadsCoreAndLeaveItFree) {
     RasterCores cores;
     for (int frame = 1; frame < RasterCores::SmallFramesBeforeGathering; ++frame) {
         cores.Drawn(RasterCores::MostGatheredPixels);
