@@ -176,6 +176,9 @@ void Batch::DiscardHidden() {
 }
 
 void Batch::Flush() {
+    if (!_flushed) {
+        TellDrawing(int64_t{_window.x} * _window.y);
+    }
     Upload();
     UseCanvas();
     if (!std::exchange(_flushed, true)) {
@@ -207,10 +210,19 @@ bool Batch::End() {
     if (!_damage.IsWhole() && _damage.Boxes().empty()) {
         return false;
     }
-    UseCanvas();
     // Drawn in part, a frame can only use kept pixels, never keep any, so a start lost to a change within it would
     // stay lost until the next whole frame.
-    if (_damage.IsWhole() || _retained.WorthRestarting(Setting(), {_vertices, _runs})) {
+    const bool whole = _damage.IsWhole() || _retained.WorthRestarting(Setting(), {_vertices, _runs});
+    int64_t pixels = int64_t{_window.x} * _window.y;
+    if (!whole) {
+        pixels = 0;
+        for (const Damage::Box& box : _damage.Boxes()) {
+            pixels += box.Area();
+        }
+    }
+    TellDrawing(pixels);
+    UseCanvas();
+    if (whole) {
         Upload();
         DrawWhole(true);
     } else {
@@ -224,6 +236,12 @@ bool Batch::End() {
     glBindSampler(0, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, _target);
     return true;
+}
+
+void Batch::TellDrawing(int64_t pixels) const {
+    if (_onDrawing) {
+        _onDrawing(pixels);
+    }
 }
 
 void Batch::Present() {

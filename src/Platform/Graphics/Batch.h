@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -37,6 +39,8 @@ public:
     /// Draws straight into the framebuffer bound at `Begin`, which must keep its pixels from one frame to the next,
     /// instead of into a kept picture.
     void DrawInPlace(bool inPlace);
+    /// Told of each frame's drawing before any of it is rasterised: how many pixels of the window it draws.
+    void OnDrawing(std::function<void(int64_t pixels)> told) { _onDrawing = std::move(told); }
     /// What the last `End` drew, in pixels of the window from its bottom left.
     std::span<const Damage::Box> Drawn() const { return _drawn; }
     /// For tests: draws the last frame's polygons again as a whole frame, and binds that for reading. Drawing in place,
@@ -58,6 +62,7 @@ public:
     void ReplacingUnseen(unsigned texture, const Rect& uv) { _retained.Forget(texture, uv); }
 
 private:
+    void TellDrawing(int64_t pixels) const;
     void Upload() { Upload(_vertices); }
     void Upload(std::span<const Vertex> vertices);
     void UseCanvas();
@@ -102,6 +107,7 @@ private:
     Color _background;
     /// When part of the frame has been drawn already.
     bool _flushed = false;
+    std::function<void(int64_t)> _onDrawing;
     bool _backgroundHidden = false;
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;

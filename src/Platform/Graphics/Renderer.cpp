@@ -192,6 +192,10 @@ Renderer::Redraws Renderer::CompareWithWhole() {
     return redraws;
 }
 
+void Renderer::OnDrawing(std::function<void(int64_t pixels)> told) {
+    _state->batch.OnDrawing(std::move(told));
+}
+
 int Renderer::DrawCalls() const {
     return _state->batch.DrawCalls();
 }

@@ -35,6 +35,8 @@ public:
     void DrawInPlace(bool inPlace);
     /// What the last `Draw` changed, in pixels of the window from its bottom left.
     std::span<const detail::Damage::Box> Changed() const;
+    /// Told of each frame's drawing before any of it is rasterised: how many pixels of the window it draws.
+    void OnDrawing(std::function<void(int64_t pixels)> told);
     /// Draws a frame and reads it back.
     Bitmap Capture();
     /// Of the last frame, without the overlay's.

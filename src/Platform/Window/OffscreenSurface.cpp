@@ -44,6 +44,10 @@ void OffscreenSurface::DrawInPlace(bool inPlace) {
     Started().renderer.DrawInPlace(inPlace);
 }
 
+void OffscreenSurface::OnDrawing(std::function<void(int64_t pixels)> told) {
+    Started().renderer.OnDrawing(std::move(told));
+}
+
 Renderer::Redraws OffscreenSurface::CompareWithWhole() {
     return Started().renderer.CompareWithWhole();
 }

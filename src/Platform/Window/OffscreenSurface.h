@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "Platform/Graphics/Bitmap.h"
@@ -29,6 +31,8 @@ public:
     std::span<const detail::Damage::Box> Changed() const;
     /// For tests: see `Renderer::DrawInPlace`. Nothing swaps this surface's buffers, so it keeps its pixels.
     void DrawInPlace(bool inPlace);
+    /// For tests: see `Renderer::OnDrawing`.
+    void OnDrawing(std::function<void(int64_t pixels)> told);
     /// For tests: see `Renderer::CompareWithWhole`.
     Renderer::Redraws CompareWithWhole();
 

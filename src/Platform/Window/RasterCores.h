@@ -11,9 +11,9 @@ namespace engine::detail {
 /// Where the software rasteriser's threads run. Every round of drawing wakes all of them, each on a core of its
 /// own, and waking a sleeping core costs more than the few thousand pixels of a small frame: on a virtual machine, as
 /// much as the drawing itself. While only small frames come, they share the core that the main thread is on when
-/// they are gathered, where waking one is a switch; the first large frame, or input, spreads them over every core
-/// again, before anything is shown. Only their threads move: one that the game starts meanwhile runs anywhere. A
-/// driver without such threads is left alone.
+/// they are gathered, where waking one is a switch; the first large frame, or input, spreads them over the process's
+/// cores again, before any of it is rasterised. Only their threads move: one that the game starts meanwhile runs
+/// anywhere. A driver without such threads is left alone.
 class RasterCores {
 public:
     /// In pixels drawn again in a frame: so many cost one core little more than waking the others would.
@@ -27,7 +27,7 @@ public:
     RasterCores& operator=(const RasterCores&) = delete;
     ~RasterCores();
 
-    /// Told of each frame that is drawn, before it is shown.
+    /// Told of each frame's drawing, before any of it is rasterised.
     void Drawn(int64_t pixels);
     /// Told of input: what answers the player is drawn on every core, whatever its size.
     void Touched();

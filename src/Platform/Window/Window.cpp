@@ -116,6 +116,8 @@ struct Window::State {
     }
 
     void HandleWindowEvent(int kind) {
+        // Showing again, a new size or an uncovered window may ask for a whole frame.
+        rasterCores.Touched();
         if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
             KeepSmallestSize();
             TakeNewSize();
@@ -192,15 +194,6 @@ struct Window::State {
         }
     }
 
-    /// The frame's drawing is done when it is shown.
-    void PlaceRasterThreads() {
-        int64_t pixels = 0;
-        for (const detail::Damage::Box& box : renderer.Changed()) {
-            pixels += box.Area();
-        }
-        rasterCores.Drawn(pixels);
-    }
-
     /// Until the frame rate allows the next frame, if one is wanted; otherwise until something happens.
     void WaitForNextFrame() {
         // Vertical sync is a wish that some drivers ignore, so even "as fast as the display" is paced here.
@@ -241,6 +234,7 @@ Window::Window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     _state = std::make_unique<State>(options);
     _state->renderer.DrawInPlace(_state->subBufferCopy.IsAvailable());
+    _state->renderer.OnDrawing([&cores = _state->rasterCores](int64_t pixels) { cores.Drawn(pixels); });
     const glm::ivec2 pixels = _state->MeasurePixels();
     Screen::Open(pixels.x, pixels.y);
     // Shown only now: setting the minimum size puts the window back to the size that SDL last knew, which would undo
@@ -260,7 +254,6 @@ void Window::Run() {
         const double now = SecondsSinceBoot();
         _state->Advance(now - std::exchange(lastFrame, now));
         if (!_state->IsHidden() && _state->renderer.Draw()) {
-            _state->PlaceRasterThreads();
             _state->Show();
         }
         _state->renderer.StartArt();

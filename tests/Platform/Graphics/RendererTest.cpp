@@ -414,6 +414,34 @@ TEST_F(RendererTest, RoomMadeInAPageThatNoRecentFrameDrewFromKeepsTheFrameInPart
     EXPECT_EQ(At({0, 100}), Red);
 }
 
+TEST_F(RendererTest, EachFrameTellsWhatItDrawsBeforeDrawingIt) {
+    std::vector<int64_t> told;
+    surface->OnDrawing([&](int64_t pixels) { told.push_back(pixels); });
+    Node& box = Box({0, 0}, {40, 40});
+    box.Add<Image>(Square(Red));
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames();
+        surface->Draw();
+    }
+    const Vec2 window = Screen::WindowPixels();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told[0], static_cast<int64_t>(window.x * window.y)) << "the first frame is whole";
+
+    told.clear();
+    Frames();
+    surface->Draw();
+    EXPECT_TRUE(told.empty()) << "a frame that draws nothing tells nothing";
+
+    box.SetLocalPosition({10, 0, 0});
+    Frames();
+    surface->Draw();
+    int64_t drawn = 0;
+    for (const auto& changed : surface->Changed()) {
+        drawn += changed.Area();
+    }
+    EXPECT_EQ(told, std::vector{drawn}) << "a frame drawn in part tells its boxes";
+}
+
 TEST_F(RendererTest, ScalingRasterisesAFewSizesAndTheRestingOneExactly) {
     Node& box = Box({0, 0}, {200, 200});
     box.Add<Image>(Square(Red));
